@@ -5,7 +5,9 @@
 #include "platform/File.h"
 #include "platform/FailureReason.h"
 #include "platform/FolderListing.h"
+#include "platform/HandedDescriptors.h"
 #include "platform/Process.h"
+#include "platform/TriedTwice.h"
 #include "values/Utf16.h"
 #include "values/AsciiCase.h"
 #include "values/CharacterCount.h"
@@ -335,8 +337,15 @@ int CheckCommand::call() {
     const Kind kind = kindOf(options_);
     if (kind == Kind::INTERACTIVE) return runInteractive();
     if (kind == Kind::FOLDER && options_.outputDirectory) {
-        // as the write will have it, so that every look at it finds what the write finds
-        outputFolder_.emplace(OutputPlace::of(*options_.outputDirectory, OutputPlace::AtEnd::FOLLOW));
+        // as the write will have it, so that every look at it finds what the write finds; memory its
+        // looks want is the folder's failure, as where the run tries it
+        try {
+            platform::triedTwice(
+                [&] { outputFolder_.emplace(OutputPlace::of(*options_.outputDirectory, OutputPlace::AtEnd::FOLLOW)); });
+        } catch (const std::bad_alloc& e) {
+            kLog.error(e, "Папка для сохранения УПП недоступна для записи: {}", pathAsGiven(*options_.outputDirectory));
+            return 2;
+        }
         options_.outputDirectory = outputFolder_->path();
     }
     if (const int code = validateInputOptions(); code != 0) return code;
@@ -347,23 +356,42 @@ int CheckCommand::call() {
 int CheckCommand::validateInputOptions() {
     const CheckOptions& o = options_;
     if (const auto mismatch = mismatchOf(o)) return usageError(std::string(*mismatch));
-    std::error_code looked;
-    if (o.inputDirectory && platform::fileKind(*o.inputDirectory, looked) != TargetKind::DIRECTORY) {
-        // a folder that cannot be looked at (its path too long, say) is not a missing one
-        if (looked && looked != std::errc::no_such_file_or_directory && looked != std::errc::not_a_directory) {
-            kLog.error(std::runtime_error(platform::failureReason(looked, platform::FileUse::LIST)),
-                       "Ошибка чтения папки с входными XML-файлами: {}", absoluteText(*o.inputDirectory));
+    // memory that a folder's look or text wants is that folder's failure, as where the run tries it
+    const auto tried = [](const auto& check, const char* failed, const std::optional<fs::path>& folder) {
+        try {
+            return platform::triedTwice(check);
+        } catch (const std::bad_alloc& e) {
+            kLog.error(e, "{}: {}", failed, pathAsGiven(*folder));
             return 2;
         }
-        return usageError("Папка с входными XML-файлами не найдена: " + absoluteText(*o.inputDirectory));
-    }
-    if (outputFolder_ && !outputFolder_->isFolder()) {
-        // a look that cannot tell is said where the run tries the folder
-        const auto there = outputFolder_->look();
-        if (there && there->kind != platform::FileKind::MISSING)
-            return usageError("Путь для выходных УПП не является папкой: " + absoluteText(*o.outputDirectory));
-    }
-    return 0;
+    };
+    const int input = tried(
+        [&] {
+            std::error_code looked;
+            if (!o.inputDirectory || platform::fileKind(*o.inputDirectory, looked) == TargetKind::DIRECTORY) return 0;
+            // a folder that cannot be looked at (its path too long, say) is not a missing one
+            if (looked && looked != std::errc::no_such_file_or_directory && looked != std::errc::not_a_directory) {
+                kLog.error(std::runtime_error(platform::failureReason(looked, platform::FileUse::LIST)),
+                           "Ошибка чтения папки с входными XML-файлами: {}", absoluteText(*o.inputDirectory));
+                return 2;
+            }
+            return usageError("Папка с входными XML-файлами не найдена: " + absoluteText(*o.inputDirectory));
+        },
+        "Ошибка чтения папки с входными XML-файлами", o.inputDirectory);
+    if (input != 0) return input;
+    return tried(
+        [&] {
+            // the program's own descriptor is said where the run tries the folder, and so is a look that
+            // cannot tell
+            if (!outputFolder_ || outputFolder_->isFolder() ||
+                outputFolder_->descriptorRefusal() == OutputPlace::DescriptorRefusal::PROGRAMS_OWN)
+                return 0;
+            const auto there = outputFolder_->look();
+            if (there && there->kind != platform::FileKind::MISSING)
+                return usageError("Путь для выходных УПП не является папкой: " + absoluteText(*o.outputDirectory));
+            return 0;
+        },
+        "Папка для сохранения УПП недоступна для записи", o.outputDirectory);
 }
 
 int CheckCommand::usageError(const std::string& message) {
@@ -444,9 +472,28 @@ int CheckCommand::runChecked(const fs::path& input, const std::optional<std::str
 }
 
 int CheckCommand::runApart(const fs::path& input, const std::optional<std::string>& output) {
+    // a descriptor of the run's beyond its standard streams is handed to the report's process, which
+    // has it at kChildFolder; a folder through one, and what the run refuses, are the run's own to take
+    int handed = -1;
+    try {
+        if (output) {
+            const auto place = resolveOutputPath(input, output).place;
+            const auto descriptor = place->callersDescriptor();
+            if (place->descriptorRefusal() != OutputPlace::DescriptorRefusal::NONE ||
+                (descriptor && *descriptor > 2 && !place->writesThroughADescriptor()))
+                return runSingle(input, output);
+            if (descriptor && *descriptor > 2) handed = *descriptor;
+        }
+    } catch (const std::bad_alloc&) {
+        // the report's process finds its path itself
+    }
     const auto& cleared = useCase_.outputWriter().clearedFolders();
-    ReportApart::Request request{
-        .input = input, .output = output, .ids = useCase_.idsMark(), .clearedFolders = {cleared.begin(), cleared.end()}};
+    ReportApart::Request request{.input = input,
+                                 .heldFolder = handed,
+                                 .output = output,
+                                 .outputHanded = handed >= 0,
+                                 .ids = useCase_.idsMark(),
+                                 .clearedFolders = {cleared.begin(), cleared.end()}};
     ReportApart::Outcome outcome = ReportApart::check(request);
     // no process for it: checked here
     if (!outcome.given) return runSingle(input, output);
@@ -514,6 +561,14 @@ std::optional<fs::path> CheckCommand::readInputPath() {
         if (!isValidPathText(line))
             throw std::invalid_argument("Некорректный путь к файлу: " + values::escapeControlCharacters(line));
         const fs::path path = pathFromText(line);
+        // the lines typed are no report
+        if (platform::isTheStandardInput(path)) {
+            kLog.warn(
+                "Входной файл указывает на стандартный ввод программы, из которого она читает введённые "
+                "строки, он не будет проверен: {}",
+                absoluteText(path));
+            continue;
+        }
         std::error_code looked;
         if (platform::fileKind(path, looked) != TargetKind::REGULAR) {
             // a look that could not tell is no answer that nothing is there

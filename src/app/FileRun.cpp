@@ -39,14 +39,31 @@ void refuseAReportInThePlace(platform::OutputPlace& place, const std::string& te
 }
 }  // namespace
 
+std::optional<std::string> noProtocolThrough(const platform::OutputPlace& place, bool named) {
+    using Refusal = platform::OutputPlace::DescriptorRefusal;
+    switch (place.descriptorRefusal()) {
+        case Refusal::STANDARD_INPUT:
+            // a protocol written into the run's own input would be read as its next lines
+            return "указывает на стандартный ввод программы";
+        case Refusal::PROGRAMS_OWN:
+            return "указывает на дескриптор, который программа открыла сама, а не получила при запуске";
+        case Refusal::READ_ONLY:
+            return "указывает на дескриптор, открытый только для чтения";
+        case Refusal::NONE:
+            break;
+    }
+    if (named) return std::nullopt;
+    if (const char* system = place.systemFolder()) return std::string("ведёт в системную папку ") + system;
+    return std::nullopt;
+}
+
 void refuseAReportAt(const CheckRequest& request) {
     using platform::FileKind;
     platform::OutputPlace& place = *request.place;
     place.mayReplace(std::nullopt);
-    // a protocol written into the run's own input would be read as its next lines
-    if (place.isStandardInput())
-        throw std::runtime_error("Путь УПП указывает на стандартный ввод программы, УПП не будет в него записан: " +
-                                 request.outputText);
+    if (const auto refusal = noProtocolThrough(place, request.outputNamed))
+        throw std::runtime_error("Путь УПП " + *refusal + ", УПП не будет " +
+                                 (request.outputNamed ? "в него записан: " : "записан: ") + request.outputText);
     const auto there = place.look();
     // a look of the checks that could not tell refuses the path; where no file can be written there, the
     // write says so

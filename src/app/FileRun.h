@@ -35,6 +35,11 @@ struct FileRun {
 // itself is left to the check, which refuses it with its own reason.
 void refuseAReportAt(const CheckRequest& request);
 
+// Why no protocol goes where the place is, in the program's words after "путь", where its path takes
+// a descriptor no protocol may go through (OutputPlace::descriptorRefusal), or a name the program
+// made leads into a folder of the system's ("/dev", "/proc"): none where it may.
+std::optional<std::string> noProtocolThrough(const platform::OutputPlace& place, bool named);
+
 // Says that the report's run failed, and why ("Ошибка обработки файла: …"): `inputText` is the
 // input's absolute path as lines show it, or empty where it was not made (the path as given then). A
 // want of memory so said drops the lines held at an interrupt (log::HeldLines::wantedMemory).

@@ -57,6 +57,7 @@ std::optional<platform::FileIdentity> ownIdentityAt(platform::OutputPlace& place
 // Why no protocol can be written into the folder, made where it is missing, found by writing a file
 // there, in the program's words; absent when one can.
 std::optional<std::runtime_error> writeRefusal(const platform::OutputPlace& folder) {
+    if (const auto refusal = noProtocolThrough(folder, false)) return std::runtime_error("путь " + *refusal);
     try {
         // (a run that stops leaves no folder it made: FolderRun::run)
         folder.makeFolders();
@@ -119,6 +120,8 @@ bool FolderRun::holdsAnotherProtocolOfTheRun(platform::OutputPlace& place) const
     const auto id = ownIdentityAt(place);
     const auto key = keyOf(id);
     if (!key) return false;
+    for (const std::size_t written : unremembered_)
+        if (ownIdentityAt(*reports_[written].place) == id) return true;
     const auto found = written_.find(*key);
     if (found == written_.end()) return false;
     return ownIdentityAt(*reports_[found->second].place) == id;
@@ -145,6 +148,7 @@ void FolderRun::prepare(std::vector<fs::path>& files) {
     reports_.reserve(files.size());
     inputIds_.reserve(files.size());
     linked_.reserve(files.size());
+    unremembered_.reserve(files.size());
     for (std::size_t at = reports_.size(); at < files.size(); ++at) {
         const bool linked = platform::hasOtherNames(files[at]);
         const auto id = platform::fileIdentity(files[at]);
@@ -267,7 +271,14 @@ std::optional<int> FolderRun::end(std::size_t at, FileRun& run, std::optional<Wr
 
 void FolderRun::writtenOne(std::size_t at, std::optional<Written::node_type>& entry) {
     ++succeeded_;
-    const auto key = keyOf(ownIdentityAt(*reports_[at].place));
+    std::optional<Key> key;
+    try {
+        key = platform::triedTwice([&] { return keyOf(ownIdentityAt(*reports_[at].place)); });
+    } catch (const std::bad_alloc&) {
+        // the report is written: what its protocol is is the run's to find later
+        unremembered_.push_back(at);
+        return;
+    }
     if (!key || !entry) return;
     entry->key() = *key;
     const auto kept = written_.insert(std::move(*entry));

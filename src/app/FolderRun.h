@@ -124,6 +124,9 @@ private:
     std::vector<bool> linked_;
     Identities inputs_;
     Written written_;
+    // the reports whose protocols are written where no memory was left to look at what they are:
+    // looked at again as each later protocol is checked (room reserved for all)
+    std::vector<std::size_t> unremembered_;
     std::optional<Writing> writing_;
     std::size_t reportsListed_ = 0;
     std::size_t succeeded_ = 0;

@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "app/CheckCommand.h"
 #include "app/FileRun.h"
+#include "app/PathText.h"
 #include "platform/AtomicWrite.h"
 #include "platform/ChildProcess.h"
 #include "platform/FailureReason.h"
@@ -178,6 +179,7 @@ constexpr auto taskFields = [](auto& f, auto& t) {
     f.folder(r.heldFolder);
     f(r.findsFolderAgain);
     f(r.output);
+    f(r.outputHanded);
     f(r.ids.report);
     f(r.ids.paymentRecord);
     f(r.clearedFolders);
@@ -312,8 +314,14 @@ int checkOfTheChild(const ReportApart::Request& r, MirtCheckUseCase& useCase, Re
             exitCode = endFile(useCase, run, &failure);
         }
     } else {
+        const auto output = [&] {
+            if (!r.outputHanded) return CheckCommand::resolveOutputPath(r.input, r.output);
+            return OutputFile{std::make_shared<platform::OutputPlace>(
+                                  platform::OutputPlace::ofHandedDescriptor(kChildFolder, pathFromText(*r.output))),
+                              true};
+        };
         exitCode = runGuarded(
-            useCase, r.input, [&] { return CheckCommand::resolveOutputPath(r.input, r.output); }, &failure,
+            useCase, r.input, output, &failure,
             [](const CheckRequest& made) {
                 try {
                     taskFacts.outputText = made.outputText;

@@ -72,8 +72,11 @@ public:
         std::filesystem::path folderPath, name;
         int heldFolder = -1;
         bool findsFolderAgain = true;
-        // at the prompt and alone: the output path given, none where none was
+        // at the prompt and alone: the output path given, none where none was; where it names a
+        // descriptor the caller handed the run, that descriptor, handed down at kChildFolder
+        // (`heldFolder` the run's)
         std::optional<std::string> output;
+        bool outputHanded = false;
         // the ids the report's numbers follow
         report::ReportIds::Mark ids{};
         // the folders whose leftovers of interrupted writes the run has removed

@@ -3,6 +3,7 @@
 #include "platform/AtomicWrite.h"
 #include "platform/FailureReason.h"
 #include "platform/FileInternals.h"
+#include "platform/HandedDescriptors.h"
 
 #include <cerrno>
 #include <mutex>
@@ -313,6 +314,16 @@ OutputPlace OutputPlace::inHeldFolder(int, const fs::path&, const fs::path&, boo
     throw std::system_error(std::make_error_code(std::errc::function_not_supported));
 }
 
+OutputPlace OutputPlace::ofHandedDescriptor(int, const fs::path&) {
+    throw std::system_error(std::make_error_code(std::errc::function_not_supported));
+}
+
+OutputPlace::DescriptorRefusal OutputPlace::descriptorRefusal() const noexcept { return DescriptorRefusal::NONE; }
+
+std::optional<int> OutputPlace::callersDescriptor() const noexcept { return std::nullopt; }
+
+const char* OutputPlace::systemFolder() const { return nullptr; }
+
 #else
 
 namespace {
@@ -352,13 +363,17 @@ std::optional<bool> resolvesItsOwnLinks(int folder) {
     return st.f_type == PROC_SUPER_MAGIC;
 }
 
-// The descriptor of this process that `name` of the folder names, where the folder is the process's
-// own folder of descriptors (/proc/self/fd, and so /dev/fd); else -1. None where a look fails (errno
-// says why).
+// Whether a name of a folder may name a descriptor: a number as the system writes it.
+bool namesADescriptor(const std::string& name) {
+    return !name.empty() && name.size() <= 9 && name.find_first_not_of("0123456789") == std::string::npos &&
+           (name.size() == 1 || name.front() != '0');
+}
+
+// The descriptor of this process that `name` of the folder names, where the folder is one of the
+// process's own folders of descriptors (/proc/self/fd, and so /dev/fd; a thread's,
+// /proc/self/task/N/fd); else -1. None where a look fails (errno says why).
 std::optional<int> ownDescriptor(int folder, const std::string& name) {
-    if (name.empty() || name.size() > 9 || name.find_first_not_of("0123456789") != std::string::npos ||
-        (name.size() > 1 && name.front() == '0'))
-        return -1;
+    if (!namesADescriptor(name)) return -1;
     struct stat here, own;
     if (::fstat(folder, &here) != 0) return std::nullopt;
     bool ofThisProcess = false;
@@ -369,12 +384,30 @@ std::optional<int> ownDescriptor(int folder, const std::string& name) {
         }
         ofThisProcess = ofThisProcess || identityOf(own) == identityOf(here);
     }
+    if (!ofThisProcess) {
+        // a folder of a thread's: its folder's folder the process's folder of threads
+        struct stat threads;
+        if (::fstatat(folder, "../..", &here, 0) != 0 || ::stat("/proc/self/task", &threads) != 0) {
+            if (errno != ENOENT) return std::nullopt;
+        } else {
+            ofThisProcess = identityOf(here) == identityOf(threads);
+        }
+    }
     if (!ofThisProcess) return -1;
     const int fd = std::stoi(name);
     struct stat named;
     // the descriptor open now, as the link leads to it
     if (::fstatat(folder, name.c_str(), &named, 0) != 0) return std::nullopt;
     return ::fstat(fd, &own) == 0 && identityOf(own) == identityOf(named) ? fd : -1;
+}
+
+// The descriptor of this process that `name` of the folder names where the folder is of the process
+// file system (ownDescriptor); else -1. None where a look fails (errno says why).
+std::optional<int> descriptorNamed(int folder, const std::string& name) {
+    if (!namesADescriptor(name)) return -1;
+    const auto ownLinks = resolvesItsOwnLinks(folder);
+    if (!ownLinks) return std::nullopt;
+    return *ownLinks ? ownDescriptor(folder, name) : -1;
 }
 
 // Whether the process's descriptor `fd` is its standard input: descriptor 0, or the pipe it reads, which
@@ -397,6 +430,8 @@ struct Walk {
     bool followed = false;       // a link at the end followed: the folder is not the path's
     bool direct = false;         // the end a link the system resolves itself, opened as it opens it
     int descriptor = -1;         // of them, one of this process's descriptors, written through itself
+    int taken = -1;              // a descriptor of this process the path took, at its end or on its way
+    bool own = false;            // and it is one the program opened itself: no way on
 };
 
 constexpr int kMostLinks = 40;  // followed in a row at the end, as the system follows them
@@ -414,27 +449,33 @@ Walk walkPath(const fs::path::string_type& text, Held from, OutputPlace::AtEnd a
     const bool ofALink = links > 0;
     walk.kept.reserve(text.size());
     const bool absolute = text.starts_with('/');
-    if (absolute || !from) {
-        const int fd = ::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0) {
-            walk.failure.emplace(lookFailed(errno));
-            walk.kept = text;
-            return walk;
-        }
-        walk.folder = hold(fd);
-    } else {
-        walk.folder = std::move(from);
-    }
     std::vector<std::size_t> madeFrom;  // in `kept`, where each missing folder begins
     std::size_t partFrom = 0;           // in `kept`, where the part looked at begins
-    // the walk ends where a look fails: the path names what its text names
-    const auto stop = [&](PathLookFailure failure, std::size_t rest) {
-        walk.failure.emplace(std::move(failure));
+    // the walk ends where a look fails, or at a descriptor of the program's own: the path names what
+    // its text names
+    const auto cut = [&](std::size_t rest) {
         walk.kept.resize(partFrom);
         walk.kept.append(text, rest);
         const std::string_view lastPart = std::string_view(text).substr(text.rfind('/') + 1);
         walk.name = asFolder || isDot(lastPart) || lastPart == ".." ? std::string() : std::string(lastPart);
         return walk;
+    };
+    const auto stop = [&](PathLookFailure failure, std::size_t rest) {
+        walk.failure.emplace(std::move(failure));
+        return cut(rest);
+    };
+    if (absolute || !from) {
+        const int fd = ::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return stop(lookFailed(errno), 0);
+        walk.folder = hold(fd);
+    } else {
+        walk.folder = std::move(from);
+    }
+    // a descriptor of this process the path takes: one the program opened itself ends the walk there
+    const auto takes = [&](int own) {
+        walk.taken = own;
+        walk.own = !handedByTheCaller(own);
+        return walk.own;
     };
     for (std::size_t at = 0; at <= text.size();) {
         const std::size_t partEnd = std::min(text.find('/', at), text.size());
@@ -484,13 +525,15 @@ Walk walkPath(const fs::path::string_type& text, Held from, OutputPlace::AtEnd a
                 if (::fstatat(walk.folder->fd, part.c_str(), &st, 0) != 0)
                     return stop(errno == ENOENT ? leadsNowhere() : lookFailed(errno), restFrom);
                 walk.followed = true;
+                const auto own = ownDescriptor(walk.folder->fd, part);
+                if (!own) return stop(errno == ENOENT ? leadsNowhere() : lookFailed(errno), restFrom);
                 if (!S_ISDIR(st.st_mode)) {
                     walk.direct = true;
-                    const auto own = ownDescriptor(walk.folder->fd, part);
-                    if (!own) return stop(errno == ENOENT ? leadsNowhere() : lookFailed(errno), restFrom);
                     walk.descriptor = *own;
+                    if (*own >= 0) takes(*own);
                     return walk;
                 }
+                if (*own >= 0 && takes(*own)) return walk;
                 const int fd = ::openat(walk.folder->fd, part.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
                 if (fd < 0) return stop(lookFailed(errno), restFrom);
                 walk.folder = hold(fd);
@@ -510,6 +553,8 @@ Walk walkPath(const fs::path::string_type& text, Held from, OutputPlace::AtEnd a
             walk.followed = true;
             walk.direct = followed.direct;
             walk.descriptor = followed.descriptor;
+            if (followed.taken >= 0) walk.taken = followed.taken;
+            walk.own = walk.own || followed.own;
             walk.failure = std::move(followed.failure);
             return walk;
         }
@@ -517,6 +562,12 @@ Walk walkPath(const fs::path::string_type& text, Held from, OutputPlace::AtEnd a
             madeFrom.push_back(partFrom);
             walk.missing.push_back(part);
             continue;
+        }
+        if (const auto own = descriptorNamed(walk.folder->fd, part); !own) {
+            // no descriptor of that number open: no folder either
+            if (errno != ENOENT) return stop(lookFailed(errno), restFrom);
+        } else if (*own >= 0 && takes(*own)) {
+            return cut(restFrom);
         }
         const int fd = ::openat(walk.folder->fd, part.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
         if (fd >= 0) {
@@ -551,6 +602,7 @@ struct OutputPlace::Folder {
     std::vector<Made> made;            // those of them made, in turn
     std::optional<PathLookFailure> failure;
     bool findsAgain = true;  // by its path, once removed
+    std::optional<const char*> system;  // the folder of the system's it is in, once looked at
 
     // The folder the place's name is in, where every folder on the way is there.
     const Held& here() const { return made.empty() ? base : made.back().folder; }
@@ -561,6 +613,7 @@ struct OutputPlace::Folder {
         missing = std::move(walk.missing);
         made.clear();
         failure = std::move(walk.failure);
+        system.reset();
     }
 
     // Makes the missing folders in turn; throws std::system_error where one fails.
@@ -638,6 +691,8 @@ OutputPlace OutputPlace::of(const fs::path& path, AtEnd atEnd) {
     place.name_ = fs::path(walk.name);
     place.direct_ = walk.direct;
     place.descriptor_ = walk.descriptor;
+    place.taken_ = walk.taken;
+    place.own_ = walk.own;
     place.intoInput_ = walk.descriptor >= 0 && isTheInput(walk.descriptor);
     place.folder_ = std::make_shared<Folder>();
     place.folder_->path = place.name_.empty() ? folderText(place.path_) : folderText(place.path_.parent_path());
@@ -653,6 +708,8 @@ OutputPlace OutputPlace::asFolder() const {
     folder.atEnd_ = AtEnd::FOLLOW;
     folder.path_ = path_;
     folder.failure_ = failure_;
+    folder.taken_ = taken_;
+    folder.own_ = own_;
     folder.folder_ = std::make_shared<Folder>();
     Folder& inner = *folder.folder_;
     inner.path = folderText(path_);
@@ -879,6 +936,9 @@ void writeInto(int folder, const fs::path& name, std::string_view bytes, bool fo
 
 std::optional<LeftAside> OutputPlace::write(std::string_view bytes, const RegularTaken& regular) const {
     if (failure_) throw *failure_;
+    // (the checks refuse it first)
+    if (descriptorRefusal() != DescriptorRefusal::NONE)
+        throwSystemError(EBADF, "no protocol goes through " + utf8Path(path_));
     // a folder is no file to write
     if (name_.empty()) throwSystemError(EISDIR, "cannot write " + utf8Path(path_));
     // the folder's lock while its folders are made: the looks of the places beside go on as it is written
@@ -956,6 +1016,49 @@ int OutputPlace::heldFolder() const noexcept {
 
 bool OutputPlace::findsFolderAgain() const noexcept { return folder_->findsAgain; }
 
+OutputPlace OutputPlace::ofHandedDescriptor(int fd, const fs::path& path) {
+    OutputPlace place = of("/proc/self/fd/" + std::to_string(fd), AtEnd::FOLLOW);
+    place.own_ = false;
+    place.handedDown_ = true;
+    place.path_ = path;
+    return place;
+}
+
+OutputPlace::DescriptorRefusal OutputPlace::descriptorRefusal() const noexcept {
+    if (intoInput_) return DescriptorRefusal::STANDARD_INPUT;
+    if (own_ || (descriptor_ >= 0 && !handedDown_ && !handedByTheCaller(descriptor_)))
+        return DescriptorRefusal::PROGRAMS_OWN;
+    if (descriptor_ >= 0)
+        if (const int flags = ::fcntl(descriptor_, F_GETFL); flags >= 0 && (flags & O_ACCMODE) == O_RDONLY)
+            return DescriptorRefusal::READ_ONLY;
+    return DescriptorRefusal::NONE;
+}
+
+std::optional<int> OutputPlace::callersDescriptor() const noexcept {
+    if (taken_ < 0 || descriptorRefusal() != DescriptorRefusal::NONE) return std::nullopt;
+    return taken_;
+}
+
+const char* OutputPlace::systemFolder() const {
+    const std::lock_guard lock(folder_->lock);
+    if (folder_->failure || !folder_->base) return nullptr;
+    if (folder_->system) return *folder_->system;
+    // the folders the write makes are in the last one there
+    const int here = folder_->here()->fd;
+    struct statfs kind;
+    struct stat st, devices, root;
+    // /dev itself, or a folder of its file system where that is one of its own
+    const bool ofTheDevices =
+        ::fstat(here, &st) == 0 && ::stat("/dev", &devices) == 0 &&
+        (identityOf(st) == identityOf(devices) ||
+         (st.st_dev == devices.st_dev && ::stat("/", &root) == 0 && root.st_dev != devices.st_dev));
+    const char* system = ::fstatfs(here, &kind) == 0 && kind.f_type == PROC_SUPER_MAGIC ? "/proc"
+                         : ofTheDevices                                                 ? "/dev"
+                                                                                        : nullptr;
+    folder_->system = system;
+    return system;
+}
+
 OutputPlace OutputPlace::inHeldFolder(int folder, const fs::path& folderPath, const fs::path& name, bool findsAgain) {
     OutputPlace place;
     place.folder_ = std::make_shared<Folder>();
@@ -977,6 +1080,8 @@ OutputPlace OutputPlace::file(const fs::path& name) const {
     file.atEnd_ = AtEnd::KEEP;
     file.path_ = joinPath(path_, name);
     file.failure_ = failure_;
+    file.taken_ = taken_;
+    file.own_ = own_;
     return file;
 }
 

@@ -86,9 +86,27 @@ public:
     // A look at the end, afresh: none where it could not tell (the failure kept). A link at the end of
     // the process file system (/proc/self/fd/1, and so /dev/stdout) is what the system opens there.
     std::optional<PlaceEntry> look();
-    // Whether the end names the process's own standard input (/dev/stdin; the pipe it reads, by
-    // another of its descriptors), which no write may feed.
-    bool isStandardInput() const noexcept { return intoInput_; }
+    // Why no protocol may go through the descriptor of this process the path names (/dev/stdout,
+    // /dev/fd/N, /proc/self/fd/N, at its end or on its way), where so: its standard input (/dev/stdin;
+    // the pipe it reads, by another of its descriptors), which a write would feed; a descriptor the
+    // program opened itself rather than one its caller handed (its log and the log's lock, a folder it
+    // looks at, a channel: handedByTheCaller); one open to read only.
+    enum class DescriptorRefusal { NONE, STANDARD_INPUT, PROGRAMS_OWN, READ_ONLY };
+    DescriptorRefusal descriptorRefusal() const noexcept;
+    // The caller's descriptor the place is, written through itself, or its folder was found through (a
+    // folder's /dev/fd/N): none for any other place, and for one refused. Another process writes the
+    // place as this one does only where it is handed that descriptor (ofHandedDescriptor; of a folder,
+    // heldFolder()).
+    std::optional<int> callersDescriptor() const noexcept;
+    // Whether the place is written through a descriptor itself, not into a folder.
+    bool writesThroughADescriptor() const noexcept { return descriptor_ >= 0; }
+    // The place of a caller's descriptor that is no folder, handed to this process at `fd` by a run
+    // whose place `path` it was (callersDescriptor()): written through it, as that run would. Linux
+    // only.
+    static OutputPlace ofHandedDescriptor(int fd, const std::filesystem::path& path);
+    // The folder of the system's that the place's folder is, or is in, where so: "/dev" (its devices'
+    // file system) or "/proc" (the process file system), into which no protocol is derived.
+    const char* systemFolder() const;
     // The first look of the place that failed, none while every look answered.
     const std::optional<PathLookFailure>& failure() const noexcept { return failure_; }
     // Keeps a failure that another look of the checks met: the place is not written.
@@ -164,6 +182,9 @@ private:
     std::filesystem::path path_;
     bool direct_ = false;  // the end a link the system resolves itself: written into as it opens it
     int descriptor_ = -1;  // of them, a descriptor of this process: written through itself
+    int taken_ = -1;       // the descriptor of this process the path took, at its end or on its way
+    bool own_ = false;     // and it is one the program opened itself
+    bool handedDown_ = false;  // the descriptor a run handed this process for its place
     bool intoInput_ = false;
     std::optional<PathLookFailure> failure_;
     std::optional<FileIdentity> replaces_;

@@ -1,5 +1,6 @@
 #include "platform/Process.h"
 #include "platform/ChildProcess.h"
+#include "platform/HandedDescriptors.h"
 #include "platform/Thread.h"
 
 #include <algorithm>
@@ -50,6 +51,9 @@ namespace {
 
 std::atomic<bool> mainHasBegun{false};
 
+// Whether the last look at what the process takes of a limit of its memory could not read it (no /proc).
+std::atomic<bool> ownMemoryUnseen{false};
+
 // Who ends the process: the run, with its exit code, or the interrupt, with its line and its own,
 // whichever comes first. The handler and endProcess each take their turn in one step.
 enum Ending : int { RUNNING, INTERRUPTED, ENDING };
@@ -99,6 +103,12 @@ std::string threadRefusal(const std::error_code& error) {
 }
 
 std::string noRoomForAThread(MemoryLimit limit) {
+    // the limit is taken as full where what the process takes of it cannot be read
+    if (ownMemoryUnseen.load(std::memory_order_relaxed))
+        return std::string("под пределом ") +
+               (limit == MemoryLimit::ADDRESS_SPACE ? "адресного пространства процесса (ulimit -v)"
+                                                    : "памяти данных процесса (ulimit -d)") +
+               " не удаётся узнать, сколько памяти процесс уже занял: /proc/self/statm не читается";
     return limit == MemoryLimit::ADDRESS_SPACE
                ? "предел адресного пространства процесса (ulimit -v) не оставляет места для нового потока"
                : "предел памяти данных процесса (ulimit -d) не оставляет места для нового потока";
@@ -330,6 +340,7 @@ LimitsInUse limitsInUse() {
             }
         }
     }
+    ownMemoryUnseen.store(!read, std::memory_order_relaxed);
     if (space) limits.at[limits.count++] = {MemoryLimit::ADDRESS_SPACE, *space, read ? size : *space};
     if (data) limits.at[limits.count++] = {MemoryLimit::DATA, *data, read ? dataBytes : *data};
     return limits;
@@ -401,6 +412,7 @@ unsigned availableCores() {
 #endif
 
 void beginMain() {
+    noteHandedDescriptors();
     noteWhatWasHanded();
 #ifndef _WIN32
     // the heap is chosen: the environment is then the run's, as the run was handed it

@@ -29,7 +29,8 @@ void useBinaryStandardStreams();
 // thing in main, before any thread. Nothing to do on Windows, where such a write only fails.
 void outliveTheConsole();
 
-// Marks that main has begun: called first thing there.
+// Marks that main has begun, and notes what the caller handed the process (its descriptors, its
+// signal mask): called first thing there.
 void beginMain();
 // Whether main has begun.
 bool mainBegun();
@@ -98,7 +99,8 @@ std::optional<MemoryLimit> limitWithoutRoomForAThread();
 bool roomForAnotherThread();
 
 // Why a thread that `limit` leaves no room for is not started, in the language of the program's
-// messages: the limit's doing, not the system's refusal.
+// messages: the limit's doing, not the system's refusal; or, where what the process takes of it could
+// not be read (no /proc), that look's.
 std::string noRoomForAThread(MemoryLimit limit);
 
 // Whether `bytes` more fit with the room for the reports under way to spare, as for a thread: a

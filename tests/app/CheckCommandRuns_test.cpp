@@ -1822,6 +1822,98 @@ TEST(CheckCommandRuns, AProtocolNamedAsADescriptorOfTheRunIsRefusedWhereTheCheck
     }
 }
 
+// The run's own standard input is no report at the prompt, by any name (/dev/stdin, its descriptor,
+// the file it reads by its own path): refused, its lines left to the prompt. A name the program makes
+// for a protocol (beside the input, in a folder named) never lies in /dev or /proc: refused, nothing
+// made there.
+TEST(CheckCommandRuns, StandardInputIsNoReportAndNoProtocolIsMadeInTheSystemsFolders) {
+    const std::string sample = slurp(mirt::testing::sourceDir() / "samples" / "valid.xml");
+    const std::string asInput =
+        "Входной файл указывает на стандартный ввод программы, из которого она читает "
+        "введённые строки, он не будет проверен: ";
+    const std::string intoTheSystems = "Путь УПП ведёт в системную папку ";
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string typed;  // standard input: the lines typed, or the report
+        const char* shell;  // how bash starts the checker
+        std::string said;
+        fs::path made;  // what a protocol written would have made
+    } cases[] = {
+        {"/dev/stdin typed at a prompt reading a pipe",
+         {"--interactive"},
+         "/dev/stdin\nexit\n",
+         "cat | \"$0\" \"$@\"",
+         asInput + "/dev/stdin",
+         {}},
+        {"descriptor 0 typed at a prompt reading a file",
+         {"--interactive"},
+         "/dev/fd/0\nexit\n",
+         "\"$0\" \"$@\"",
+         asInput + "/dev/fd/0",
+         {}},
+        {"the file the prompt reads typed by its path",
+         {"--interactive"},
+         ".stdin\nexit\n",
+         "\"$0\" \"$@\"",
+         asInput + "{w}/.stdin",
+         {}},
+        {"the report on standard input named by -i, its protocol beside it",
+         {"-i", "/dev/stdin"},
+         sample,
+         "\"$0\" \"$@\"",
+         intoTheSystems + "/dev, УПП не будет записан: /dev/УПП_stdin",
+         "/dev/УПП_stdin"},
+        {"the report on standard input named by its descriptor",
+         {"-i", "/proc/self/fd/0"},
+         sample,
+         "\"$0\" \"$@\"",
+         intoTheSystems + "/proc, УПП не будет записан: /proc/self/fd/УПП_0",
+         {}},
+        {"/dev named as the protocol's folder",
+         {"-i", "r.xml", "-o", "/dev/"},
+         "",
+         "\"$0\" \"$@\"",
+         intoTheSystems + "/dev, УПП не будет записан: /dev/УПП_r.xml",
+         "/dev/УПП_r.xml"},
+        {"/proc/self typed as the protocol's folder",
+         {"--interactive"},
+         "r.xml\n/proc/self\nexit\n",
+         "\"$0\" \"$@\"",
+         intoTheSystems + "/proc, УПП не будет записан: /proc/self/УПП_r.xml",
+         {}},
+        {"a folder run into /dev",
+         {"--indir", "in", "--outdir", "/dev"},
+         "",
+         "\"$0\" \"$@\"",
+         "Папка для сохранения УПП недоступна для записи: /dev: путь ведёт в системную папку /dev",
+         "/dev/УПП_r.xml"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("standard-input");
+        writeFile(dir / "r.xml", sample);
+        writeFile(dir / "in/r.xml", sample);
+        const auto r = mirt::testing::runChecker(dir.path(), c.args, {"MIRT_LOG_DIR=" + (dir / "logs").string()},
+                                                 c.typed, mirt::testing::kHangSeconds, {"bash", "-c", c.shell});
+        const std::string said = mirt::testing::replaceAll(c.said, "{w}", dir.path().string());
+        EXPECT_NE(r.out.find(said), std::string::npos) << said << "\n" << r.out;
+        EXPECT_EQ(r.exitCode, c.args.front() == "--interactive" ? 0 : 2) << r.out;
+        // the lines after it are the prompt's
+        if (c.args.front() == "--interactive") {
+            EXPECT_NE(r.out.find("Работа приложения завершена."), std::string::npos) << r.out;
+            EXPECT_EQ(r.out.find("Файл не найден"), std::string::npos) << r.out;
+        }
+        EXPECT_EQ(r.out.find("УПП сохранен"), std::string::npos) << r.out;
+        // (as root a slip would make it: taken away again)
+        if (!c.made.empty() && fs::exists(c.made)) {
+            ADD_FAILURE() << c.made << " made";
+            fs::remove(c.made);
+        }
+        EXPECT_EQ(mirt::testing::namesIn(dir.path()), (std::vector<std::string>{"in", "logs", "r.xml"}));
+    }
+}
+
 // Where the system shows no /proc (a sandbox that hides it, a chroot without it) a run writes its
 // protocols as with it, its temporary files named from the start: a single run over an earlier
 // protocol, a folder run and the prompt.
@@ -1855,6 +1947,39 @@ TEST(CheckCommandRuns, WithoutProcEveryRunWritesItsProtocols) {
                 EXPECT_NE(slurp(dir / "out" / name).find("Документ принят"), std::string::npos) << name;
             }
         }
+    }
+}
+
+// Without /proc a run under a limit of memory cannot see what it takes of it: it says that, as the
+// reason it starts no thread for the cache's refresh, never that the limit leaves no room, and checks.
+TEST(CheckCommandRuns, WithoutProcARunUnderALimitSaysItCannotSeeItsMemory) {
+    if (std::system("bwrap --dev-bind / / --tmpfs /proc true >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no bwrap here that can hide /proc (bubblewrap, with user namespaces)";
+    const struct {
+        const char* limit;
+        const char* said;
+    } cases[] = {
+        {"--as=4294967296",
+         "под пределом адресного пространства процесса (ulimit -v) не удаётся узнать, сколько "
+         "памяти процесс уже занял: /proc/self/statm не читается"},
+        {"--data=4294967296",
+         "под пределом памяти данных процесса (ulimit -d) не удаётся узнать, сколько памяти "
+         "процесс уже занял: /proc/self/statm не читается"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
+        TempDir dir("no-proc-limit");
+        writeFile(dir / "r.xml", slurp(mirt::testing::sourceDir() / "samples" / "valid.xml"));
+        const auto r =
+            mirt::testing::runChecker(dir.path(), {"-i", "r.xml", "-o", "p.xml"},
+                                      {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "", mirt::testing::kHangSeconds,
+                                      {"bwrap", "--dev-bind", "/", "/", "--tmpfs", "/proc", "prlimit", c.limit, "--"});
+        EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+        EXPECT_NE(r.out.find(std::string("Плановое обновление кэша не будет выполняться: ") + c.said),
+                  std::string::npos)
+            << r.out;
+        EXPECT_EQ(r.out.find("не оставляет места"), std::string::npos) << r.out;
+        EXPECT_TRUE(fs::exists(dir / "p.xml"));
     }
 }
 

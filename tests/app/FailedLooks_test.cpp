@@ -228,13 +228,24 @@ std::string unsound(const Outcome& run) {
 // What no run may do or say, whatever its fault: a report replaced, another exit code, the library's
 // own words; a run that wrote no protocol leaves the tree as it was, one that passes writes what the
 // run without the fault writes.
-std::string faultsOf(const Shape& shape, const Outcome& run, const Outcome& plain, int error) {
+std::string faultsOf(const Shape& shape, const Outcome& run, const Outcome& plain, int error,
+                     std::size_t failedLooks = 1) {
     std::string faults = unsound(run);
     for (const char* english : {"filesystem error", "No such file", "Cannot allocate", "std::", "Input/output",
                                 "Permission denied", "cannot "})
         if (run.console.find(english) != std::string::npos) faults += std::string(" says \"") + english + "\";";
     const std::size_t memory = countOf(run.console, "недостаточно памяти");
-    if (memory > 1) faults += " says a want of memory " + std::to_string(memory) + " times;";
+    if (memory > failedLooks) faults += " says a want of memory " + std::to_string(memory) + " times;";
+    // a run that has started fails no start, whatever a look finds
+    if (countOf(run.console, "Ошибка запуска приложения") > countOf(plain.console, "Ошибка запуска приложения"))
+        faults += " says a start's failure;";
+    // a look at a path typed that fails says that path, not one the program makes from it
+    if (run.console.find("/dev/stdout/") != std::string::npos) faults += " names a path below /dev/stdout;";
+    // a folder run counts each report said saved as written
+    if (const std::size_t sum = run.console.find("успешно: ");
+        sum != std::string::npos &&
+        std::stoul(run.console.substr(sum + std::string_view("успешно: ").size())) != countOf(run.console, kSaved))
+        faults += " counts other than the protocols said saved;";
     // a look that failed is said as one
     if (error != 0 && run.console.find("файл уже существует") != std::string::npos &&
         plain.console.find("файл уже существует") == std::string::npos)
@@ -264,7 +275,7 @@ std::string faultsOf(const Shape& shape, const Outcome& run, const Outcome& plai
         for (const auto& [name, _] : plain.after) plainNames.push_back(name);
         if (names != plainNames) faults += " its tree is not the tree of the run without the fault;";
     }
-    if (run.exitCode == 2 && plain.exitCode == 0 && error == ENOMEM && memory != 1)
+    if (run.exitCode == 2 && plain.exitCode == 0 && error == ENOMEM && memory == 0)
         faults += " fails, yet says no want of memory;";
     // a look at the input that fails is the input's, not the protocol's
     if (const auto in = std::find(shape.args.begin(), shape.args.end(), "-i");
@@ -321,6 +332,21 @@ TEST_P(FailedLooks, AFailedLookNeverReplacesAReportAndIsSaid) {
                                                 std::to_string(error)};
             },
             [&](const Outcome& run) { return faultsOf(shape, run, plain, error); });
+    }
+}
+
+// A folder run whose looks find no memory twice in a row, at any look (the second, where the first is
+// tried again): what fails is a report not yet written, said once; a report said saved is counted
+// written, and the run's looks after it are no start's failure.
+TEST(FolderRunLooks, ThatFindNoMemoryTwiceFailNoReportWritten) {
+    for (const Shape& shape : kShapes) {
+        if (std::find(shape.args.begin(), shape.args.end(), "--indir") == shape.args.end()) continue;
+        SCOPED_TRACE(shape.name);
+        const Outcome plain = runShape(shape, {});
+        sweep(
+            shape, plain.looks,
+            [&](long k) { return std::vector<std::string>{"MIRT_SHIM_FAIL_LOOK=" + std::to_string(k) + ":12:2"}; },
+            [&](const Outcome& run) { return faultsOf(shape, run, plain, ENOMEM, 2); });
     }
 }
 

@@ -400,8 +400,9 @@ TEST(AtomicWrite, LeftoversOfEveryFormGo) {
 
 // A leftover that may be a report (a write put it out of its name and ended before it put it back) goes
 // back to the name its temporary's name tells, where that is free or holds a protocol no live writer
-// holds; else it stays, said. What holds no report goes once a minute old; a link there too. A leftover
-// of a writer that may still be at work (this process) is left to it.
+// holds, whatever its age once its writer has ended; else it stays, said. What holds no report goes
+// once a minute old; a link there too. A leftover of a writer that may still be at work (this
+// process) is left to it.
 TEST(AtomicWrite, ALeftoverThatMayBeAReportGoesBackToItsName) {
     const std::string dead = "999999";
     const struct {
@@ -411,6 +412,7 @@ TEST(AtomicWrite, ALeftoverThatMayBeAReportGoesBackToItsName) {
         const char* atName;              // what is at p.xml: none, a report, a protocol, a protocol a writer holds
         std::vector<std::string> after;  // the folder's names after, "p.xml=<what it holds>"
         const char* said;                // "back", "kept" (with the name, or "kept?" without), or none
+        bool justLeft = false;           // the temporary written now, not two minutes ago
     } cases[] = {
         {"a report, its name free",
          ".p.xml." + dead + "-1.mirt-tmp",
@@ -418,6 +420,13 @@ TEST(AtomicWrite, ALeftoverThatMayBeAReportGoesBackToItsName) {
          nullptr,
          {"p.xml=<report/>"},
          "back"},
+        {"a report a writer that has ended left just now",
+         ".p.xml." + dead + "-1.mirt-tmp",
+         "<report/>",
+         nullptr,
+         {"p.xml=<report/>"},
+         "back",
+         true},
         {"a report, its name a protocol",
          ".p.xml." + dead + "-1.mirt-tmp",
          "<report/>",
@@ -461,7 +470,7 @@ TEST(AtomicWrite, ALeftoverThatMayBeAReportGoesBackToItsName) {
             ASSERT_EQ(::utimensat(AT_FDCWD, temporary.c_str(), old, AT_SYMLINK_NOFOLLOW), 0);
         } else {
             mirt::testing::writeFile(temporary, c.holds);
-            fs::last_write_time(temporary, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+            if (!c.justLeft) fs::last_write_time(temporary, fs::file_time_type::clock::now() - std::chrono::minutes(2));
         }
         const std::string atName = c.atName ? c.atName : "";
         const bool held = atName.starts_with("held ");

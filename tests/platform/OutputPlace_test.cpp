@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <future>
+#include <optional>
 #include <set>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -307,6 +311,60 @@ TEST(OutputPlace, FoldersMadeGoAgainWhileEmpty) {
     writeFile(dir / "n1/n2/kept", "");
     folder.removeFoldersMade();
     EXPECT_EQ(entriesBelow(dir.path()), (std::set<std::string>{"n1/", "n1/n2/", "n1/n2/kept"}));
+}
+
+// A path that takes a descriptor of the process (at its end or on its way, by any of its folders of
+// descriptors) is the caller's only where the caller handed it (the tests' standard output); one the
+// process opened itself, a file or a folder, is refused, and names no folder a protocol's name would
+// go into.
+TEST(OutputPlace, ADescriptorIsTheCallersOnlyWhereTheCallerHandedIt) {
+    TempDir dir("descriptors");
+    writeFile(dir / "f.txt", "");
+    const int file = ::open((dir / "f.txt").c_str(), O_WRONLY | O_CLOEXEC);
+    const int folder = ::open(dir.path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(file, 0);
+    ASSERT_GE(folder, 0);
+    // another thread's folder of descriptors is the process's too
+    std::promise<pid_t> started;
+    std::promise<void> done;
+    std::thread other([&] {
+        started.set_value(::gettid());
+        done.get_future().wait();
+    });
+    const std::string own = std::to_string(file), ownFolder = std::to_string(folder),
+                      thread = std::to_string(started.get_future().get());
+    using Refusal = OutputPlace::DescriptorRefusal;
+    const struct {
+        std::string path;
+        Refusal refusal;
+        std::optional<int> callers;
+    } cases[] = {
+        {"/dev/stdout", Refusal::NONE, 1},
+        {"/proc/self/fd/1", Refusal::NONE, 1},
+        {"/dev/fd/" + own, Refusal::PROGRAMS_OWN, std::nullopt},
+        {"/proc/self/task/" + thread + "/fd/" + own, Refusal::PROGRAMS_OWN, std::nullopt},
+        {"/dev/fd/" + ownFolder, Refusal::PROGRAMS_OWN, std::nullopt},
+        {"/proc/self/fd/" + ownFolder + "/p.xml", Refusal::PROGRAMS_OWN, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const OutputPlace place = OutputPlace::of(c.path, AtEnd::FOLLOW);
+        EXPECT_EQ(place.descriptorRefusal(), c.refusal);
+        EXPECT_EQ(place.callersDescriptor(), c.callers);
+        EXPECT_FALSE(place.isFolder());
+        EXPECT_EQ(place.path(), fs::path(c.path));
+    }
+    // handed on by a run at a number this process opened: written through, as that run would
+    const OutputPlace handed = OutputPlace::ofHandedDescriptor(file, "/dev/fd/5");
+    EXPECT_EQ(handed.descriptorRefusal(), Refusal::NONE);
+    EXPECT_EQ(handed.path(), fs::path("/dev/fd/5"));
+    handed.write("protocol");
+    EXPECT_EQ(slurp(dir / "f.txt"), "protocol");
+    EXPECT_EQ(entriesBelow(dir.path()), std::set<std::string>{"f.txt"});
+    done.set_value();
+    other.join();
+    ::close(file);
+    ::close(folder);
 }
 
 #endif

@@ -71,9 +71,9 @@
 //                                so far is added to the file, a line each;
 // and a program it is preloaded into may count them and name the one that fails itself
 // (mirt_shim_allocations, mirt_shim_fail_allocation);
-//   MIRT_SHIM_FAIL_LOOK=<k>:<errno>
+//   MIRT_SHIM_FAIL_LOOK=<k>:<errno>[:<n>]
 //                                the k-th look at a path fails with that errno (a number: 12 ENOMEM, 5
-//                                EIO, 13 EACCES), once: a call of the stat family on a path (stat,
+//                                EIO, 13 EACCES), once (or the n looks from the k-th): a call of the stat family on a path (stat,
 //                                lstat, fstatat, statx and their kin), access and faccessat, readlink
 //                                and readlinkat, realpath, getcwd, an open of a path with O_PATH, and
 //                                fstatfs (a look at the file system a folder held open is on);
@@ -414,6 +414,7 @@ std::atomic<long> looks{0};
 
 struct LookSettings {
     long failAt = 0;
+    long failing = 1;
     int error = 0;
     ActAt acting;
     const char* noted = nullptr;
@@ -425,7 +426,8 @@ const LookSettings& lookSettings() {
         if (const char* fail = std::getenv("MIRT_SHIM_FAIL_LOOK")) {
             char* end = nullptr;
             s.failAt = std::strtol(fail, &end, 10);
-            if (end && *end == ':') s.error = static_cast<int>(std::strtol(end + 1, nullptr, 10));
+            if (end && *end == ':') s.error = static_cast<int>(std::strtol(end + 1, &end, 10));
+            if (end && *end == ':') s.failing = std::max(1L, std::strtol(end + 1, nullptr, 10));
         }
         s.acting = actAt("MIRT_SHIM_AT_LOOK");
         s.noted = std::getenv("MIRT_SHIM_LOOKS");
@@ -449,7 +451,7 @@ bool lookFails(const char* call, const char* path) {
         }
     }
     if (k == s.acting.at) act(s.acting.action);
-    if (k != s.failAt) return false;
+    if (s.failAt == 0 || k < s.failAt || k >= s.failAt + s.failing) return false;
     errno = s.error;
     return true;
 }
