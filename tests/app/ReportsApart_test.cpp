@@ -217,6 +217,7 @@ TEST(ReportsApart, AReportWhoseProcessEndsInItsWriteIsWhatItsFileShows) {
         bool written;
         bool earlier = false;  // an earlier protocol at the name
         bool childrenIgnored = false;
+        bool swapped = false;  // another file put at its temporary's name before the kill, which stays
     } cases[] = {
         {"killed once its protocol is in place", {"MIRT_SHIM_HOLD_FOLDER_FSYNC=1"}, SIGKILL, true},
         {"ended by SIGTERM once its protocol is in place", {"MIRT_SHIM_HOLD_FOLDER_FSYNC=1"}, SIGTERM, true},
@@ -234,6 +235,13 @@ TEST(ReportsApart, AReportWhoseProcessEndsInItsWriteIsWhatItsFileShows) {
          {"MIRT_SHIM_NO_TMPFILE=1", "MIRT_SHIM_HOLD_FSYNC=1"},
          SIGKILL,
          false},
+        {"killed as its protocol is written under a temporary name, another file put at that name",
+         {"MIRT_SHIM_NO_TMPFILE=1", "MIRT_SHIM_HOLD_FSYNC=1"},
+         SIGKILL,
+         false,
+         false,
+         false,
+         true},
     };
     const struct {
         const char* name;
@@ -259,14 +267,26 @@ TEST(ReportsApart, AReportWhoseProcessEndsInItsWriteIsWhatItsFileShows) {
             checker.type(mode.typed);
             const pid_t report = heldReport(checker, dir);
             ASSERT_NE(report, 0) << checker.out();
+            std::string temporary;
+            if (c.swapped) {
+                for (const std::string& name : namesIn(dir / "out"))
+                    if (name.ends_with(".mirt-tmp")) temporary = name;
+                ASSERT_FALSE(temporary.empty()) << "no temporary name";
+                writeFile(dir / "other", "<other/>\n");
+                fs::rename(dir / "other", dir / "out" / temporary);
+            }
             ::kill(report, c.signal);
             const int exitCode = checker.exitCode();
             const std::string out = checker.out();
             const std::string saved = "УПП сохранен в файл: " + (dir / "out/УПП_a.xml").string();
             EXPECT_EQ(countOf(out, saved), c.written ? 1u : 0u) << out;
-            const std::vector<std::string> names = c.written || c.earlier
-                                                       ? std::vector<std::string>{"УПП_a.xml", "УПП_b.xml"}
-                                                       : std::vector<std::string>{"УПП_b.xml"};
+            std::vector<std::string> names = c.written || c.earlier
+                                                 ? std::vector<std::string>{"УПП_a.xml", "УПП_b.xml"}
+                                                 : std::vector<std::string>{"УПП_b.xml"};
+            if (c.swapped) {
+                names.insert(names.begin(), temporary);
+                EXPECT_EQ(slurp(dir / "out" / temporary), "<other/>\n");
+            }
             EXPECT_EQ(namesIn(dir / "out"), names);
             if (c.written) {
                 EXPECT_TRUE(slurp(dir / "out/УПП_a.xml").ends_with("</ЭДКДЛ>\n"));
@@ -485,12 +505,13 @@ TEST(ReportsApart, ALimitOfProcessorTimeBoundsTheRunWithItsReports) {
 }
 
 // Where the system gives a report no process apart (here none of 40 in turn), each is checked in the
-// run's own process again, each said alike: a failed start leaves no descriptor behind for the next,
-// under a limit of 64 of them.
+// run's own process again, each said alike: a failed start leaves no descriptor behind, under a limit of
+// 64 of them, and a small report after them is written as it is without the limit.
 TEST(ReportsApart, ReportsGivenNoProcessAreCheckedHereEachAlike) {
     TempDir dir("report-processes-refused");
     const std::string report = aReportCheckedApart();
     for (int i = 0; i < 40; ++i) writeFile(dir / "in" / ("r" + std::to_string(100 + i) + ".xml"), report);
+    writeFile(dir / "in/z.xml", slurp(mirt::testing::sourceDir() / "samples/valid.xml"));
     fs::create_directories(dir / "out");
     const auto r = runChecker(dir.path(), {"--indir", "in", "--outdir", "out"},
                               {"MIRT_LOG_DIR=" + (dir / "logs").string(), mirt::testing::holdingShimPreload(),
@@ -498,7 +519,8 @@ TEST(ReportsApart, ReportsGivenNoProcessAreCheckedHereEachAlike) {
                               "", 0, {"prlimit", "--nofile=64", "--data=4294967296", "--"});
     EXPECT_EQ(r.exitCode, 2) << r.out;
     EXPECT_EQ(countOf(r.out, ": недостаточно памяти"), 40u) << r.out;
-    EXPECT_TRUE(contains(r.out, "Всего: 40, успешно: 0, с ошибками: 40")) << r.out;
+    EXPECT_TRUE(contains(r.out, "Всего: 41, успешно: 1, с ошибками: 40")) << r.out;
+    EXPECT_EQ(namesIn(dir / "out"), std::vector<std::string>{"УПП_z.xml"});
 }
 
 #endif
