@@ -463,10 +463,16 @@ int CheckCommand::runSingle(const fs::path& input, const std::optional<std::stri
 int CheckCommand::runChecked(const fs::path& input, const std::optional<std::string>& output) {
     if (!ReportApart::wanted()) return runSingle(input, output);
     if (!ReportApart::plainlyTooLittleRoomFor(input)) {
-        ReportApart::Attempt attempt(useCase_);
+        std::optional<ReportApart::Attempt> attempt;
+        try {
+            attempt.emplace(useCase_);
+        } catch (const std::bad_alloc&) {
+            // a run's own process that cannot hold a check's lines checks it apart
+            return runApart(input, output);
+        }
         std::exception_ptr failure;
         const int exitCode = runGuarded(useCase_, input, [&] { return resolveOutputPath(input, output); }, &failure);
-        if (attempt.ended(failure)) return exitCode;
+        if (attempt->ended(failure)) return exitCode;
     }
     return runApart(input, output);
 }
@@ -487,13 +493,12 @@ int CheckCommand::runApart(const fs::path& input, const std::optional<std::strin
     } catch (const std::bad_alloc&) {
         // the report's process finds its path itself
     }
-    const auto& cleared = useCase_.outputWriter().clearedFolders();
     ReportApart::Request request{.input = input,
                                  .heldFolder = handed,
                                  .output = output,
                                  .outputHanded = handed >= 0,
                                  .ids = useCase_.idsMark(),
-                                 .clearedFolders = {cleared.begin(), cleared.end()}};
+                                 .clearedFolders = ReportApart::clearedFoldersOf(useCase_)};
     ReportApart::Outcome outcome = ReportApart::check(request);
     // no process for it: checked here
     if (!outcome.given) return runSingle(input, output);

@@ -386,7 +386,6 @@ std::optional<int> FolderRun::runApart(std::size_t at) {
     }
     // taken before the check, so that remembering the protocol once it is in place takes no memory
     std::optional<Written::node_type> entry = entryOf(at);
-    const auto& cleared = useCase_.outputWriter().clearedFolders();
     const ReportApart::Request request{.kind = ReportApart::Request::Kind::FOLDER,
                                        .input = *report.input,
                                        .inputText = report.inputText,
@@ -396,7 +395,7 @@ std::optional<int> FolderRun::runApart(std::size_t at) {
                                        .heldFolder = report.place->heldFolder(),
                                        .findsFolderAgain = report.place->findsFolderAgain(),
                                        .ids = useCase_.idsMark(),
-                                       .clearedFolders = {cleared.begin(), cleared.end()}};
+                                       .clearedFolders = ReportApart::clearedFoldersOf(useCase_)};
     ReportApart::Outcome outcome = ReportApart::check(request);
     if (!outcome.given) {
         // no process for it: checked here
@@ -427,7 +426,15 @@ std::optional<int> FolderRun::runOne(std::size_t at) {
     // before changed what the report's protocol file is (it is the one just written), the report is run
     // again from its start, its held lines and ids given back.
     std::unique_ptr<ReportApart::Attempt> attempt;
-    if (ahead || apart_) attempt = std::make_unique<ReportApart::Attempt>(useCase_, ahead);
+    if (ahead || apart_) try {
+            attempt = std::make_unique<ReportApart::Attempt>(useCase_, ahead);
+        } catch (const std::bad_alloc&) {
+            // a run's own process that cannot hold a check's lines checks it apart
+            if (!apart_) throw;
+            if (writing_)
+                if (const auto stop = endWriting()) return stop;
+            return runApart(at);
+        }
     std::optional<OutputOutcome> seen;
     const auto refuse = [&] { notedRefusalOf(at, seen); };
     std::optional<FileRun> run(startFile(useCase_, report, refuse));

@@ -633,11 +633,23 @@ void ReportApart::checkTheReportAsked(const std::optional<std::error_code>&) { p
 
 #endif
 
+std::vector<std::string> ReportApart::clearedFoldersOf(MirtCheckUseCase& useCase) {
+#ifdef _WIN32
+    (void)useCase;
+    return {};
+#else
+    const auto& cleared = useCase.outputWriter().clearedFolders();
+    return {cleared.begin(), cleared.end()};
+#endif
+}
+
 bool ReportApart::carryOn(Outcome& outcome, MirtCheckUseCase& useCase, std::string_view inputText,
                           const std::filesystem::path& input) {
     if (outcome.ended) {
         useCase.rewindIds(outcome.ids);
+#ifndef _WIN32
         useCase.outputWriter().takeAsCleared(outcome.clearedFolders);
+#endif
         return true;
     }
     if (outcome.noMemory)

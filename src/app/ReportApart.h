@@ -106,6 +106,8 @@ public:
     // protocol was in place wrote it: said saved here, where it had not said so. A limit of processor
     // time that the run has used up ends the run as the system would.
     static Outcome check(const Request& request);
+    // The folders of the run's writer whose leftovers it removed, as a request carries them.
+    static std::vector<std::string> clearedFoldersOf(MirtCheckUseCase& useCase);
     // The run goes on from a report's outcome: where its process told its end, from the ids and the
     // folders cleared after it (taken as cleared by the run's writer); else the report's failure said (want of memory, or the reason;
     // `inputText` as sayFileFailed takes it), and false.
