@@ -51,6 +51,13 @@ using mirt::testing::slurpOfAProcess;
 using mirt::testing::TempDir;
 using mirt::testing::writeFile;
 
+// A run of the checker: its arguments, and what is typed at its prompt.
+struct Mode {
+    const char* name;
+    std::vector<std::string> args;
+    std::string typed;
+};
+
 // A limit no check here comes near.
 const std::vector<std::string> kGenerousLimit{"prlimit", "--data=4294967296", "--"};
 
@@ -133,11 +140,7 @@ TEST(ReportsApart, AFolderRunAndThePromptSayUnderALimitWhatTheySayWithout) {
     TempDir dir("reports-apart");
     const std::string report = aReportCheckedApart();
     const std::string shim = mirt::testing::holdingShimPreload();
-    const struct {
-        const char* name;
-        std::vector<std::string> args;
-        std::string typed;
-    } modes[] = {
+    const Mode modes[] = {
         {"a folder run", {"--indir", "in", "--outdir", "out"}, ""},
         {"a folder run with the debug logs", {"--debug-logs", "--indir", "in", "--outdir", "out"}, ""},
         {"the prompt",
@@ -243,11 +246,7 @@ TEST(ReportsApart, AReportWhoseProcessEndsInItsWriteIsWhatItsFileShows) {
          false,
          true},
     };
-    const struct {
-        const char* name;
-        std::vector<std::string> args;
-        std::string typed;
-    } modes[] = {
+    const Mode modes[] = {
         {"a folder run", {"--indir", "in", "--outdir", "out"}, ""},
         {"the prompt", {"--interactive"}, "in/a.xml\nout/\nin/b.xml\nout/\nexit\n"},
     };
@@ -345,11 +344,7 @@ bool inMask(pid_t pid, const std::string& field, int signal) {
 // folder. At the prompt, whose reports have no folder handed down, and in a folder run. The caller has
 // taken 1.2 s of a limit of 3 s of processor time: the report's process may take the 2 left, rounded up.
 TEST(ReportsApart, AReportsProcessHasWhatTheRunWasHanded) {
-    const struct {
-        const char* name;
-        std::vector<std::string> args;
-        std::string typed;
-    } modes[] = {
+    const Mode modes[] = {
         {"a folder run", {"--indir", "in", "--outdir", "out"}, ""},
         {"the prompt", {"--interactive"}, "in/a.xml\nout/\nexit\n"},
     };
