@@ -471,7 +471,8 @@ int CheckCommand::runChecked(const fs::path& input, const std::optional<std::str
             return runApart(input, output);
         }
         std::exception_ptr failure;
-        const int exitCode = runGuarded(useCase_, input, [&] { return resolveOutputPath(input, output); }, &failure);
+        const int exitCode = runGuarded(
+            useCase_, input, [&] { return resolveOutputPath(input, output); }, &failure);
         if (attempt->ended(failure)) return exitCode;
     }
     return runApart(input, output);

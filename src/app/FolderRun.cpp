@@ -255,8 +255,7 @@ std::optional<int> FolderRun::end(std::size_t at, FileRun& run, std::optional<Wr
         const log::LinesThrough through;
         const auto stop = runApart(at);
         const auto now = useCase_.idsMark();
-        useCase_.rewindIds(
-            {std::max(after.report, now.report), std::max(after.paymentRecord, now.paymentRecord)});
+        useCase_.rewindIds({std::max(after.report, now.report), std::max(after.paymentRecord, now.paymentRecord)});
         return stop;
     }
     std::optional<int> stop;

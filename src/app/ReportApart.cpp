@@ -320,15 +320,13 @@ int checkOfTheChild(const ReportApart::Request& r, MirtCheckUseCase& useCase, Re
                                   platform::OutputPlace::ofHandedDescriptor(kChildFolder, pathFromText(*r.output))),
                               true};
         };
-        exitCode = runGuarded(
-            useCase, r.input, output, &failure,
-            [](const CheckRequest& made) {
-                try {
-                    taskFacts.outputText = made.outputText;
-                    taskFacts.folderPath = made.place->folderPath();
-                } catch (const std::bad_alloc&) {
-                }
-            });
+        exitCode = runGuarded(useCase, r.input, output, &failure, [](const CheckRequest& made) {
+            try {
+                taskFacts.outputText = made.outputText;
+                taskFacts.folderPath = made.place->folderPath();
+            } catch (const std::bad_alloc&) {
+            }
+        });
     }
     outcome.written = exitCode == 0;
     if (!outcome.written) outcome.writeError = protocolWriteError(failure);
@@ -447,7 +445,8 @@ bool ReportApart::plainlyTooLittleRoomFor(const fs::path& input) {
     std::error_code sizeUnknown;
     const std::uintmax_t size = fs::file_size(input, sizeUnknown);
     // a check holds some two to three times its report's bytes at its peak, whatever its heap
-    return !sizeUnknown && platform::limitLeavesLessThan(std::min<std::uintmax_t>(size, std::uintmax_t{1} << 60) / 2 * 5);
+    return !sizeUnknown &&
+           platform::limitLeavesLessThan(std::min<std::uintmax_t>(size, std::uintmax_t{1} << 60) / 2 * 5);
 }
 
 void ReportApart::enable() noexcept { enabled.store(true); }

@@ -601,7 +601,7 @@ struct OutputPlace::Folder {
     std::vector<std::string> missing;  // the folders below it to make, in turn
     std::vector<Made> made;            // those of them made, in turn
     std::optional<PathLookFailure> failure;
-    bool findsAgain = true;  // by its path, once removed
+    bool findsAgain = true;             // by its path, once removed
     std::optional<const char*> system;  // the folder of the system's it is in, once looked at
 
     // The folder the place's name is in, where every folder on the way is there.

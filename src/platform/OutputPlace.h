@@ -180,10 +180,10 @@ private:
     std::filesystem::path name_;  // empty for a folder place
     AtEnd atEnd_ = AtEnd::KEEP;
     std::filesystem::path path_;
-    bool direct_ = false;  // the end a link the system resolves itself: written into as it opens it
-    int descriptor_ = -1;  // of them, a descriptor of this process: written through itself
-    int taken_ = -1;       // the descriptor of this process the path took, at its end or on its way
-    bool own_ = false;     // and it is one the program opened itself
+    bool direct_ = false;      // the end a link the system resolves itself: written into as it opens it
+    int descriptor_ = -1;      // of them, a descriptor of this process: written through itself
+    int taken_ = -1;           // the descriptor of this process the path took, at its end or on its way
+    bool own_ = false;         // and it is one the program opened itself
     bool handedDown_ = false;  // the descriptor a run handed this process for its place
     bool intoInput_ = false;
     std::optional<PathLookFailure> failure_;

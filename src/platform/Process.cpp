@@ -276,9 +276,7 @@ namespace {
 // What a thread that allocates reserves of the address space and of the data limit alike: its
 // stack and, from mimalloc, the segment of its heap (32 MiB), which it keeps while it is kept; with
 // its guard and the mappings of its own.
-std::uint64_t reservedByAThread() {
-    return (std::uint64_t(heapGrowsByPages() ? 1 : 33) << 20) + kThreadStackBytes;
-}
+std::uint64_t reservedByAThread() { return (std::uint64_t(heapGrowsByPages() ? 1 : 33) << 20) + kThreadStackBytes; }
 
 // What a check of a report needs beyond what the process reserves as it begins: this and so many
 // times the report's bytes.

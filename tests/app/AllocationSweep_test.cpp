@@ -311,8 +311,9 @@ public:
             const fs::path tasks = "/proc/" + std::to_string(pid_) + "/task";
             std::error_code ec;
             for (const auto& task : fs::directory_iterator(tasks, ec))
-                waits += task.path().filename().string() + ": " + mirt::testing::slurpOfAProcess(task.path() / "wchan") +
-                         ", syscall " + mirt::testing::slurpOfAProcess(task.path() / "syscall");
+                waits += task.path().filename().string() + ": " +
+                         mirt::testing::slurpOfAProcess(task.path() / "wchan") + ", syscall " +
+                         mirt::testing::slurpOfAProcess(task.path() / "syscall");
             ::kill(pid_, SIGKILL);
             ::waitpid(pid_, &status, 0);
             status = -1;

@@ -178,7 +178,8 @@ TEST(ReportsApart, AFolderRunAndThePromptSayUnderALimitWhatTheySayWithout) {
             run(mode.args, mode.typed, {}, {}),
             run(mode.args, mode.typed, {shim, kRunWantsMemoryForLargeReports}, {}),
         };
-        EXPECT_TRUE(contains(without[0].at("console"), "Путь УПП указывает на отчёт ЕФС-1")) << without[0].at("console");
+        EXPECT_TRUE(contains(without[0].at("console"), "Путь УПП указывает на отчёт ЕФС-1"))
+            << without[0].at("console");
         EXPECT_FALSE(contains(without[0].at("console"), "недостаточно памяти")) << without[0].at("console");
         EXPECT_TRUE(contains(without[1].at("console"), "недостаточно памяти")) << without[1].at("console");
         for (const auto& way : ways) {
@@ -224,7 +225,10 @@ TEST(ReportsApart, AReportWhoseProcessEndsInItsWriteIsWhatItsFileShows) {
     } cases[] = {
         {"killed once its protocol is in place", {"MIRT_SHIM_HOLD_FOLDER_FSYNC=1"}, SIGKILL, true},
         {"ended by SIGTERM once its protocol is in place", {"MIRT_SHIM_HOLD_FOLDER_FSYNC=1"}, SIGTERM, true},
-        {"killed once its protocol is in place, over an earlier one", {"MIRT_SHIM_HOLD_FOLDER_FSYNC=1"}, SIGKILL, true,
+        {"killed once its protocol is in place, over an earlier one",
+         {"MIRT_SHIM_HOLD_FOLDER_FSYNC=1"},
+         SIGKILL,
+         true,
          true},
         {"killed once it has said its protocol saved, before its end", {"MIRT_SHIM_HOLD_FRAME=E"}, SIGKILL, true},
         {"killed as its unnamed protocol is written", {"MIRT_SHIM_HOLD_FSYNC=1"}, SIGKILL, false},
@@ -279,9 +283,8 @@ TEST(ReportsApart, AReportWhoseProcessEndsInItsWriteIsWhatItsFileShows) {
             const std::string out = checker.out();
             const std::string saved = "УПП сохранен в файл: " + (dir / "out/УПП_a.xml").string();
             EXPECT_EQ(countOf(out, saved), c.written ? 1u : 0u) << out;
-            std::vector<std::string> names = c.written || c.earlier
-                                                 ? std::vector<std::string>{"УПП_a.xml", "УПП_b.xml"}
-                                                 : std::vector<std::string>{"УПП_b.xml"};
+            std::vector<std::string> names = c.written || c.earlier ? std::vector<std::string>{"УПП_a.xml", "УПП_b.xml"}
+                                                                    : std::vector<std::string>{"УПП_b.xml"};
             if (c.swapped) {
                 names.insert(names.begin(), temporary);
                 EXPECT_EQ(slurp(dir / "out" / temporary), "<other/>\n");
@@ -354,26 +357,27 @@ TEST(ReportsApart, AReportsProcessHasWhatTheRunWasHanded) {
         layReports(dir);
         const std::string marker = (dir / "marker").string();
         writeFile(marker, "");
-        HeldChecker checker(
-            dir.path(), mode.args,
-            {"MIRT_SHIM_HOLD_FSYNC=1", "MIRT_SHIM_HELD=held", "MIRT_SHIM_RELEASE=release", kRunWantsMemoryForLargeReports},
-            false, true, [&] {
-                sigset_t blocked;
-                sigemptyset(&blocked);
-                sigaddset(&blocked, SIGINT);
-                ::sigprocmask(SIG_BLOCK, &blocked, nullptr);
-                ::signal(SIGCHLD, SIG_IGN);
-                // a descriptor the caller leaves open, at the folder's place and past it
-                const int fd = ::open(marker.c_str(), O_RDONLY);
-                ::dup2(fd, 4);
-                ::dup2(fd, 9);
-                const struct rlimit seconds { 3, 3 };
-                ::setrlimit(RLIMIT_CPU, &seconds);
-                timespec used{};
-                for (volatile long spun = 0; ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) == 0 &&
-                                             used.tv_sec * 1'000'000'000L + used.tv_nsec < 1'200'000'000L;)
-                    spun = spun + 1;
-            });
+        HeldChecker checker(dir.path(), mode.args,
+                            {"MIRT_SHIM_HOLD_FSYNC=1", "MIRT_SHIM_HELD=held", "MIRT_SHIM_RELEASE=release",
+                             kRunWantsMemoryForLargeReports},
+                            false, true, [&] {
+                                sigset_t blocked;
+                                sigemptyset(&blocked);
+                                sigaddset(&blocked, SIGINT);
+                                ::sigprocmask(SIG_BLOCK, &blocked, nullptr);
+                                ::signal(SIGCHLD, SIG_IGN);
+                                // a descriptor the caller leaves open, at the folder's place and past it
+                                const int fd = ::open(marker.c_str(), O_RDONLY);
+                                ::dup2(fd, 4);
+                                ::dup2(fd, 9);
+                                const struct rlimit seconds { 3, 3 };
+                                ::setrlimit(RLIMIT_CPU, &seconds);
+                                timespec used{};
+                                for (volatile long spun = 0;
+                                     ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) == 0 &&
+                                     used.tv_sec * 1'000'000'000L + used.tv_nsec < 1'200'000'000L;)
+                                    spun = spun + 1;
+                            });
         checker.type(mode.typed);
         const pid_t report = heldReport(checker, dir);
         ASSERT_NE(report, 0) << checker.out();
@@ -456,7 +460,8 @@ TEST(ReportsApart, AFolderRunWritesIntoTheFolderItHoldsAndClearsItOnce) {
         for (const char* name : {"a.xml", "b.xml", "c.xml"}) writeFile(dir / "in" / name, aReportCheckedApart());
         fs::create_directories(dir / "out");
         fs::create_directories(dir / "elsewhere");
-        std::vector<std::string> env{"MIRT_SHIM_HOLD_FOLDER_FSYNC=1", "MIRT_SHIM_HELD=held", "MIRT_SHIM_RELEASE=release"};
+        std::vector<std::string> env{"MIRT_SHIM_HOLD_FOLDER_FSYNC=1", "MIRT_SHIM_HELD=held",
+                                     "MIRT_SHIM_RELEASE=release"};
         if (apart) env.push_back(kRunWantsMemoryForLargeReports);
         HeldChecker checker(dir.path(), {"--indir", "in", "--outdir", "out"}, env, false, true);
         ASSERT_TRUE(checker.waitUntil([&] { return fs::exists(dir / "held"); })) << checker.out();
@@ -486,8 +491,8 @@ TEST(ReportsApart, ALimitOfProcessorTimeBoundsTheRunWithItsReports) {
     o.nsBase = MIRT_NS_BASE;
     writeFile(dir / "in/report.xml", tools::genreport::generate(o));
     fs::create_directories(dir / "out");
-    HeldChecker checker(dir.path(), {"--indir", "in", "--outdir", "out"}, {kRunWantsMemoryForLargeReports}, false,
-                        true, [] {
+    HeldChecker checker(dir.path(), {"--indir", "in", "--outdir", "out"}, {kRunWantsMemoryForLargeReports}, false, true,
+                        [] {
                             const struct rlimit second { 1, 1 };
                             ::setrlimit(RLIMIT_CPU, &second);
                             timespec used{};
