@@ -9,7 +9,6 @@
 #include "dictionaries/MdmOfflineConfiguration.h"
 #include "rules/Efs1Common.h"
 #include "values/KeyedHash.h"
-#include "xml/XercesRuntime.h"
 
 #include <functional>
 #include <stdexcept>
@@ -116,8 +115,7 @@ Application::Application(HashKeySettled, StartOptions&& options,
       skippedFormatsLogged_((efs1ValidationServices_.logSkippedFormats(), true)),
       cacheSource_(jsonLoader_),
       nsiRequestService_(cacheSource_),
-      mdmCacheService_(nsiRequestService_, cacheConfig_, settings_.tlkMdm.cacheTtl, settings_.tlkMdm.updated,
-                       options_.deferThreads),
+      mdmCacheService_(nsiRequestService_, cacheConfig_, settings_.tlkMdm.cacheTtl, settings_.tlkMdm.updated),
       protocolGeneration_(mdmCacheService_, {.afVgnMarshallerOnlyUse = settings_.app.afVgnMarshallerOnlyUse}),
       elementPathTable_(settings_.xml.getXmlAggregateMapping(), settings_.xml.getCollections()),
       abstractProcessEfs1_(elementPathTable_,
@@ -167,17 +165,5 @@ Application::Application(HashKeySettled, StartOptions&& options,
 }
 
 int Application::run() { return startupListener_().value_or(0); }
-
-void Application::prepareFor(std::optional<formats::DocumentFormat> format) {
-    try {
-        ::mirt::xml::startXerces();
-        if (!format) return;
-        if (const auto* set = efs1ValidationServices_.find(*format)) set->ready();
-    } catch (...) {
-        // the report's own start of them fails or passes as it would alone
-    }
-}
-
-void Application::startDeferredThreads() { mdmCacheService_.startScheduledRefresh(); }
 
 }  // namespace mirt::app

@@ -47,8 +47,6 @@ struct StartOptions {
     std::optional<std::filesystem::path> readAhead;   // the one input of the command, read while the program starts
     // a process that checks a report for another: its lines go there, and its start says nothing
     std::shared_ptr<log::LineRelay> relay;
-    // a start that takes no thread, its threads started by startDeferredThreads (a server that forks)
-    bool deferThreads = false;
 };
 
 // The composition root: the process's hash key settled first, then every component, constructed
@@ -65,12 +63,6 @@ public:
     // The ready signal; returns the command's exit code.
     int run();
 
-    // What a server of report processes makes before its first report: Xerces started and the schema
-    // set of `format` restored, where there is memory for them (else the report does it, as it
-    // would alone).
-    void prepareFor(std::optional<formats::DocumentFormat> format);
-    // The threads a start with deferThreads did not take.
-    void startDeferredThreads();
     MirtCheckUseCase& useCase() { return mirtCheckUseCase_; }
 
     const MirtSettings& settings() const { return settings_; }

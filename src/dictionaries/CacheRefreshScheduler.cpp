@@ -12,24 +12,14 @@ namespace {
 const log::Logger kLog{"mdm.core.cache.CacheRefreshScheduler"};
 }
 
-CacheRefreshScheduler::CacheRefreshScheduler(std::string_view schedule, std::function<void()> task, bool deferred)
-    : task_(std::move(task)), deferred_(deferred) {
+CacheRefreshScheduler::CacheRefreshScheduler(std::string_view schedule, std::function<void()> task)
+    : task_(std::move(task)) {
     try {
         schedule_.emplace(CronExpression::parse(schedule));
-        if (!deferred_) start();
+        start();
     } catch (const std::bad_alloc& e) {
         // no memory for its schedule, its first time, its thread or the words of why it has none:
         // that costs the refresh alone
-        kLog.warn(e, "Плановое обновление кэша не будет выполняться");
-    }
-}
-
-void CacheRefreshScheduler::startDeferred() {
-    if (!deferred_ || !schedule_) return;
-    deferred_ = false;
-    try {
-        start();
-    } catch (const std::bad_alloc& e) {
         kLog.warn(e, "Плановое обновление кэша не будет выполняться");
     }
 }

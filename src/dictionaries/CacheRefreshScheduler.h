@@ -19,15 +19,11 @@ namespace mirt::dictionaries {
 // schedule read, its first time reckoned, its thread started), that is said once and nothing runs.
 class CacheRefreshScheduler {
 public:
-    // `schedule`: six-field cron (CronExpression); a malformed one throws std::invalid_argument. A
-    // `deferred` one starts its thread at startDeferred, not here.
-    CacheRefreshScheduler(std::string_view schedule, std::function<void()> task, bool deferred = false);
+    // `schedule`: six-field cron (CronExpression); a malformed one throws std::invalid_argument.
+    CacheRefreshScheduler(std::string_view schedule, std::function<void()> task);
     ~CacheRefreshScheduler();
     CacheRefreshScheduler(const CacheRefreshScheduler&) = delete;
     CacheRefreshScheduler& operator=(const CacheRefreshScheduler&) = delete;
-
-    // Starts the thread of a deferred one, or says why it does not; once.
-    void startDeferred();
 
 private:
     using Time = std::chrono::system_clock::time_point;
@@ -41,7 +37,6 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     bool stopping_ = false;
-    bool deferred_ = false;
     platform::Thread thread_;
 };
 

@@ -16,11 +16,11 @@ const log::Logger kLog{"mdm.core.cache.MdmCacheService"};
 
 MdmCacheService::MdmCacheService(const dictionaries::NsiRequestService& nsiRequestService,
                                  const AbstractCacheConfig& cacheConfig, const std::string& cacheTtl,
-                                 bool isUpdatedCache, bool deferred)
+                                 bool isUpdatedCache)
     : AbstractCacheService(nsiRequestService, false, isUpdatedCache),
       abstractCacheConfig_(cacheConfig),
       scheduler_(
-          cacheTtl, [this] { cacheAutoUpdate(); }, deferred) {}
+          cacheTtl, [this] { cacheAutoUpdate(); }) {}
 
 MdmCacheService::~MdmCacheService() = default;
 

@@ -16,16 +16,12 @@ public:
     // cacheTtl: the setting tlk-mdm.cache-ttl (six-field cron, "0 0 21 * * *");
     // isUpdatedCache: the setting tlk-mdm.updated. A malformed cron throws std::invalid_argument; memory
     // that runs out as the refresh is set up costs the refresh alone (CacheRefreshScheduler).
-    // A `deferred` refresh starts its thread at startScheduledRefresh.
     MdmCacheService(const dictionaries::NsiRequestService& nsiRequestService, const AbstractCacheConfig& cacheConfig,
-                    const std::string& cacheTtl, bool isUpdatedCache, bool deferred = false);
+                    const std::string& cacheTtl, bool isUpdatedCache);
     ~MdmCacheService() override;
 
     // Start-up fill on the calling thread; a failure leaves the cache as it was and propagates.
     void initCache();
-    // The thread of a deferred refresh.
-    void startScheduledRefresh() { scheduler_.startDeferred(); }
-
     std::vector<MdmGenerateBuilder> cacheConfig() const override;
     void checkCache(const MdmGenerateBuilder& request) const override;
 
