@@ -130,6 +130,8 @@ namespace {
 std::atomic<bool> holding{false};
 std::mutex holdLock;
 std::vector<HeldLines::Hold*> holds;
+// once an interrupt has said what it says, no hold is written again: the process is ending
+bool holdsSaid = false;
 thread_local int linesThrough = 0;
 // the hold this thread's lines go to, where it took one (HeldLines::Taken)
 thread_local HeldLines::Hold* takenHold = nullptr;
@@ -194,9 +196,13 @@ HeldLines::~HeldLines() {
 }
 
 void HeldLines::release() {
+    std::vector<Held> dropped;
     const std::lock_guard lock(holdLock);
     if (std::find(holds.begin(), holds.end(), hold_.get()) == holds.end()) return;
-    writeHeld(*hold_);
+    if (holdsSaid)
+        dropped.swap(hold_->lines);
+    else
+        writeHeld(*hold_);
     endHold(hold_.get());
 }
 
@@ -222,9 +228,11 @@ void HeldLines::sayAtAnInterrupt() noexcept {
         } catch (...) {
             // the interrupt's own line comes all the same
         }
+        // the lines the checks log from now on stay held, as a run that ends here says none of them
+        hold->lines.clear();
+        hold->saidAtAnInterrupt = false;
     }
-    holds.clear();
-    holding.store(false);
+    holdsSaid = true;
 }
 
 LinesThrough::LinesThrough() { ++linesThrough; }

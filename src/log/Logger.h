@@ -193,7 +193,7 @@ public:
     // The hold this thread's lines go to is dropped at an interrupt: its check wanted memory.
     static void wantedMemory() noexcept;
     // Of the interrupt's handler: each hold under way said, in turn, where it is said at an interrupt,
-    // the others dropped.
+    // the others dropped; the lines held from then on are written by no release.
     static void sayAtAnInterrupt() noexcept;
 
 private:

@@ -1953,6 +1953,9 @@ TEST(CheckCommandRuns, WithoutProcEveryRunWritesItsProtocols) {
 // Without /proc a run under a limit of memory cannot see what it takes of it: it says that, as the
 // reason it starts no thread for the cache's refresh, never that the limit leaves no room, and checks.
 TEST(CheckCommandRuns, WithoutProcARunUnderALimitSaysItCannotSeeItsMemory) {
+#ifdef MIRT_TEST_SANITIZED
+    GTEST_SKIP() << "the sanitizers' shadow memory is more than any limit lets a run have";
+#endif
     if (std::system("bwrap --dev-bind / / --tmpfs /proc true >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "no bwrap here that can hide /proc (bubblewrap, with user namespaces)";
     const struct {

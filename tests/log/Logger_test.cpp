@@ -1,6 +1,8 @@
 #include "log/Logger.h"
 #include "platform/KeptThreads.h"
 
+#include "support/ProcessOfItsOwn.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -104,54 +106,66 @@ TEST(LoggerConcurrency, HeldLinesGoOutOnReleaseInTheirOrderOrNotAtAll) {
 }
 
 // Two holds at once, as a report's end and the report checked ahead of it: a line goes to the later,
-// unless its thread took the earlier (Taken); each is released or dropped on its own. At an
-// interrupt the holds said there are written in their order and the others dropped; a want of memory
-// said into one drops it there.
+// unless its thread took the earlier (Taken); each is released or dropped on its own.
 TEST(LoggerConcurrency, HoldsOneAfterAnotherKeepTheirOwnLines) {
-    using AtAnInterrupt = mirt::log::HeldLines::AtAnInterrupt;
     const mirt::log::Logger log("mirt.cli.Test");
-    {
-        mirt::log::ScopedLogCapture capture;
-        mirt::log::HeldLines first(AtAnInterrupt::SAID);
-        log.info("first");
-        mirt::log::HeldLines second;
-        log.info("second");
-        std::thread([&] {
-            const mirt::log::HeldLines::Taken taken(first);
-            log.info("first, another thread");
-        }).join();
-        first.release();
-        EXPECT_EQ(capture.messages(), (std::vector<std::string>{"first", "first, another thread"}));
-        second.release();
-        EXPECT_EQ(capture.messages(), (std::vector<std::string>{"first", "first, another thread", "second"}));
-    }
-    const struct {
-        const char* name;
-        AtAnInterrupt first, second;
-        bool wanted;  // the first's want of memory said into it
-        std::vector<std::string> said;
-    } cases[] = {
-        {"the writing one said, the one ahead dropped", AtAnInterrupt::SAID, AtAnInterrupt::DROPPED, false, {"first"}},
-        {"both said, in their order", AtAnInterrupt::SAID, AtAnInterrupt::SAID, false, {"first", "second"}},
-        {"one that wanted memory dropped", AtAnInterrupt::SAID, AtAnInterrupt::SAID, true, {"second"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        mirt::log::ScopedLogCapture capture;
-        mirt::log::HeldLines first(c.first);
-        log.info("first");
-        mirt::log::HeldLines second(c.second);
-        log.info("second");
-        if (c.wanted) {
-            const mirt::log::HeldLines::Taken taken(first);
-            mirt::log::HeldLines::wantedMemory();
-        }
-        mirt::log::HeldLines::sayAtAnInterrupt();
-        EXPECT_EQ(capture.messages(), c.said);
-        log.info("after");
-        EXPECT_EQ(capture.messages().back(), "after");
-    }
+    mirt::log::ScopedLogCapture capture;
+    mirt::log::HeldLines first(mirt::log::HeldLines::AtAnInterrupt::SAID);
+    log.info("first");
+    mirt::log::HeldLines second;
+    log.info("second");
+    std::thread([&] {
+        const mirt::log::HeldLines::Taken taken(first);
+        log.info("first, another thread");
+    }).join();
+    first.release();
+    EXPECT_EQ(capture.messages(), (std::vector<std::string>{"first", "first, another thread"}));
+    second.release();
+    EXPECT_EQ(capture.messages(), (std::vector<std::string>{"first", "first, another thread", "second"}));
 }
+
+#ifdef __linux__
+// At an interrupt the holds said there are written in their order and the others dropped, and a want
+// of memory said into one drops it there; what is held after, no release writes (the run ends there).
+// Each in a process of its own, whose interrupt is for good.
+struct InterruptCase {
+    const char* name;
+    mirt::log::HeldLines::AtAnInterrupt first, second;
+    bool wanted;  // the first's want of memory said into it
+    std::vector<std::string> said;
+};
+
+class HeldLinesAtAnInterrupt : public ::testing::TestWithParam<InterruptCase> {};
+
+TEST_P(HeldLinesAtAnInterrupt, SayWhatARunWithoutThemSaysAndNothingAfter) {
+    if (!mirt::testing::inAProcessOfItsOwn()) return;
+    const InterruptCase& c = GetParam();
+    const mirt::log::Logger log("mirt.cli.Test");
+    mirt::log::ScopedLogCapture capture;
+    mirt::log::HeldLines first(c.first);
+    log.info("first");
+    mirt::log::HeldLines second(c.second);
+    log.info("second");
+    if (c.wanted) {
+        const mirt::log::HeldLines::Taken taken(first);
+        mirt::log::HeldLines::wantedMemory();
+    }
+    mirt::log::HeldLines::sayAtAnInterrupt();
+    log.info("after, held");
+    first.release();
+    second.release();
+    EXPECT_EQ(capture.messages(), c.said);
+}
+
+using AtAnInterrupt = mirt::log::HeldLines::AtAnInterrupt;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeldLinesAtAnInterrupt,
+    ::testing::Values(
+        InterruptCase{"WritingSaidAheadDropped", AtAnInterrupt::SAID, AtAnInterrupt::DROPPED, false, {"first"}},
+        InterruptCase{"BothSaidInTheirOrder", AtAnInterrupt::SAID, AtAnInterrupt::SAID, false, {"first", "second"}},
+        InterruptCase{"OneThatWantedMemoryDropped", AtAnInterrupt::SAID, AtAnInterrupt::SAID, true, {"second"}}),
+    [](const ::testing::TestParamInfo<InterruptCase>& info) { return std::string(info.param.name); });
+#endif
 
 // A held line goes out no earlier than the line written before it, so that the log's times never go
 // back; one made after that line keeps its own time.
