@@ -456,8 +456,10 @@ std::vector<fs::path> CheckCommand::listXmlFiles(const fs::path& folder) {
     return files;
 }
 
-int CheckCommand::runSingle(const fs::path& input, const std::optional<std::string>& output) {
-    return runGuarded(useCase_, input, [&] { return resolveOutputPath(input, output); });
+int CheckCommand::runSingle(const fs::path& input, const std::optional<std::string>& output,
+                            std::exception_ptr* failure) {
+    return runGuarded(
+        useCase_, input, [&] { return resolveOutputPath(input, output); }, failure);
 }
 
 int CheckCommand::runChecked(const fs::path& input, const std::optional<std::string>& output) {
@@ -471,8 +473,7 @@ int CheckCommand::runChecked(const fs::path& input, const std::optional<std::str
             return runApart(input, output);
         }
         std::exception_ptr failure;
-        const int exitCode = runGuarded(
-            useCase_, input, [&] { return resolveOutputPath(input, output); }, &failure);
+        const int exitCode = runSingle(input, output, &failure);
         if (attempt->ended(failure)) return exitCode;
     }
     return runApart(input, output);

@@ -88,7 +88,9 @@ public:
 private:
     int validateInputOptions();
     int usageError(const std::string& message);
-    int runSingle(const std::filesystem::path& input, const std::optional<std::string>& output);
+    // The check of one report; the failure that failed it goes to `failure` where given.
+    int runSingle(const std::filesystem::path& input, const std::optional<std::string>& output,
+                  std::exception_ptr* failure = nullptr);
     int runBatch(const std::filesystem::path& inputDirectory);
     int runInteractive();
     // runSingle, or under a limit where a report may be checked apart (ReportApart) its attempt here

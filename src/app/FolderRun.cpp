@@ -411,11 +411,13 @@ std::optional<int> FolderRun::runApart(std::size_t at) {
 
 std::optional<int> FolderRun::runOne(std::size_t at) {
     const CheckRequest& report = reports_[at];
-    if (apart_ && ReportApart::plainlyTooLittleRoomFor(*report.input)) {
+    // apart at once, once the one before has ended
+    const auto apartAtOnce = [&]() -> std::optional<int> {
         if (writing_)
             if (const auto stop = endWriting()) return stop;
         return runApart(at);
-    }
+    };
+    if (apart_ && ReportApart::plainlyTooLittleRoomFor(*report.input)) return apartAtOnce();
     const bool ahead = writing_ && goesAhead(at);
     if (writing_ && !ahead)
         if (const auto stop = endWriting()) return stop;
@@ -430,9 +432,7 @@ std::optional<int> FolderRun::runOne(std::size_t at) {
         } catch (const std::bad_alloc&) {
             // a run's own process that cannot hold a check's lines checks it apart
             if (!apart_) throw;
-            if (writing_)
-                if (const auto stop = endWriting()) return stop;
-            return runApart(at);
+            return apartAtOnce();
         }
     std::optional<OutputOutcome> seen;
     const auto refuse = [&] { notedRefusalOf(at, seen); };

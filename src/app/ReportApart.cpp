@@ -481,7 +481,7 @@ ReportApart::Outcome ReportApart::check(const Request& request) {
         outcome.given = false;
         return outcome;
     }
-    Task task{.request = request, .cpuLeft = cpuLeft(), .ignoringChildren = platform::handedIgnoring(SIGCHLD)};
+    Task task{.request = request, .cpuLeft = cpuLeft(), .ignoringChildren = platform::handedIgnoringChildren()};
     if (const auto backend = std::dynamic_pointer_cast<log::ConfiguredBackend>(log::currentBackend()))
         task.debugLogs = backend->configuration().name() == log::LoggingConfiguration::kDebugName;
     const std::string frame = bytesOf(task, taskFields);

@@ -90,7 +90,6 @@ std::atomic<long> underWay{0};
 // What the process was handed as it began.
 sigset_t handedMask;
 bool handedMaskKnown = false;
-bool handedIgnoresInterrupts = false;
 bool handedIgnoresChildren = false;
 
 [[noreturn]] void failed(int error) {
@@ -137,15 +136,10 @@ bool ChildProcess::supported() { return true; }
 
 void noteWhatWasHanded() noexcept {
     handedMaskKnown = ::pthread_sigmask(SIG_SETMASK, nullptr, &handedMask) == 0;
-    handedIgnoresInterrupts = ignored(SIGINT);
     handedIgnoresChildren = ignored(SIGCHLD);
 }
 
-bool handedIgnoring(int signal) noexcept {
-    if (signal == SIGINT) return handedIgnoresInterrupts;
-    if (signal == SIGCHLD) return handedIgnoresChildren;
-    return false;
-}
+bool handedIgnoringChildren() noexcept { return handedIgnoresChildren; }
 
 ChildProcess ChildProcess::start(const std::vector<std::string>& arguments, int channel, int folder,
                                  std::initializer_list<std::string_view> marks) {
@@ -462,7 +456,7 @@ bool ChildProcess::supported() { return false; }
 
 void noteWhatWasHanded() noexcept {}
 
-bool handedIgnoring(int) noexcept { return false; }
+bool handedIgnoringChildren() noexcept { return false; }
 
 ChildProcess ChildProcess::start(const std::vector<std::string>&, int, int, std::initializer_list<std::string_view>) {
     throw std::system_error(std::make_error_code(std::errc::function_not_supported));

@@ -59,9 +59,10 @@ private:
 };
 
 // What the process was handed as it began (noteWhatWasHanded, first thing in main, before the program
-// changes any of it): its signal mask, and whether SIGINT and SIGCHLD were ignored.
+// changes any of it): its signal mask, and whether SIGCHLD was ignored (SIGINT ignored stays so across
+// exec).
 void noteWhatWasHanded() noexcept;
-bool handedIgnoring(int signal) noexcept;
+bool handedIgnoringChildren() noexcept;
 
 // The kinds of the frames between a run and the process of a report. From the run: the report's
 // request. From the process: its lines, the file its write made (with the folder's descriptor), that
