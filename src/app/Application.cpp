@@ -104,7 +104,7 @@ Application::Application(StartOptions options, dictionaries::JsonLoader::Resourc
 Application::Application(HashKeySettled, StartOptions&& options,
                          dictionaries::JsonLoader::ResourceFinder&& dictionaryResources)
     : options_(std::move(options)),
-      inputFileLoader_(options_.readAhead),
+      inputFileLoader_(options_.readAhead, options_.readAheadFrom),
       efs1ValidationServices_(options_.readAhead.has_value()),
       jsonLoader_(objectMapper_, std::move(dictionaryResources)),
       settings_(loadEmbeddedSettings(options_.environment)),
@@ -158,7 +158,8 @@ Application::Application(HashKeySettled, StartOptions&& options,
                },
            .xmlXsdErrorCreator = protocolGeneration_.xmlXsdErrorCreator(),
            .reportIds = reportIds_,
-           .outputWriter = fileOutputWriter_}),
+           .outputWriter = fileOutputWriter_,
+           .inputFiles = &inputFileLoader_}),
       startupListener_(makeStartupListener(options_, mirtCheckUseCase_)) {
     // every component exists: the dictionary hook, on this thread, before the ready signal
     dictionaries::MdmOfflineConfiguration::mdmCacheInitializer(mdmCacheService_).afterSingletonsInstantiated();

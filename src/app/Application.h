@@ -45,6 +45,7 @@ struct StartOptions {
     StartupListenerFactory startupListener;           // the listener of the ready signal (required)
     unsigned validationThreads = 0;                   // cap on the validation pool; 0: the number of cores
     std::optional<std::filesystem::path> readAhead;   // the one input of the command, read while the program starts
+    int readAheadFrom = -1;                           // its file, where it is read from a descriptor
     // a process that checks a report for another: its lines go there, and its start says nothing
     std::shared_ptr<log::LineRelay> relay;
 };

@@ -426,7 +426,8 @@ namespace {
 std::shared_ptr<OutputPlace> placeOf(OutputPlace place) { return std::make_shared<OutputPlace>(std::move(place)); }
 }  // namespace
 
-OutputFile CheckCommand::resolveOutputPath(const fs::path& input, const std::optional<std::string>& output) {
+OutputFile CheckCommand::resolveOutputPath(const fs::path& input, const std::optional<std::string>& output,
+                                           OutputPlace::HandedAs handed) {
     const fs::path name = protocolName(input);
     const std::string trimmed = output ? trim(*output) : std::string();
     if (trimmed.empty())
@@ -435,7 +436,7 @@ OutputFile CheckCommand::resolveOutputPath(const fs::path& input, const std::opt
                             .file(name))};
     // as the write will have it, so that every look at it finds what the write finds: a path that
     // ends in "/", "." or ".." names a folder, one the write makes too
-    OutputPlace place = OutputPlace::of(pathFromText(trimmed), OutputPlace::AtEnd::FOLLOW);
+    OutputPlace place = OutputPlace::of(pathFromText(trimmed), OutputPlace::AtEnd::FOLLOW, handed);
     if (place.isFolder() || endsWithDirectorySeparator(trimmed)) return {placeOf(place.asFolder().file(name))};
     return {placeOf(std::move(place)), true};
 }
@@ -463,54 +464,77 @@ int CheckCommand::runSingle(const fs::path& input, const std::optional<std::stri
 }
 
 int CheckCommand::runChecked(const fs::path& input, const std::optional<std::string>& output) {
-    if (!ReportApart::wanted()) return runSingle(input, output);
-    if (!ReportApart::plainlyTooLittleRoomFor(input)) {
-        std::optional<ReportApart::Attempt> attempt;
+    const ReportApart::Road road = ReportApart::roadOf(input);
+    if (road == ReportApart::Road::HERE) return runSingle(input, output);
+    // what the check apart takes is made before the attempt, so that an attempt that wanted memory
+    // leaves it what it needs; where the run refuses the protocol path, it says so here, before any
+    // check
+    std::optional<ReportApart::Request> apart;
+    try {
+        apart = requestApart(input, output);
+        if (!apart) return runSingle(input, output);
+    } catch (const std::bad_alloc&) {
+        // made once the attempt is over
+    }
+    std::optional<ReportApart::Attempt> attempt;
+    if (road == ReportApart::Road::ATTEMPT) {
         try {
-            attempt.emplace(useCase_);
+            attempt.emplace(useCase_, input);
         } catch (const std::bad_alloc&) {
             // a run's own process that cannot hold a check's lines checks it apart
-            return runApart(input, output);
         }
+    }
+    if (attempt) {
         std::exception_ptr failure;
         const int exitCode = runSingle(input, output, &failure);
         if (attempt->ended(failure)) return exitCode;
     }
-    return runApart(input, output);
+    return runApart(input, output, apart, attempt ? attempt->input() : -1);
 }
 
-int CheckCommand::runApart(const fs::path& input, const std::optional<std::string>& output) {
-    // a descriptor of the run's beyond its standard streams is handed to the report's process, which
-    // has it at kChildFolder; a folder through one, and what the run refuses, are the run's own to take
-    int handed = -1;
-    try {
-        if (output) {
-            const auto place = resolveOutputPath(input, output).place;
-            const auto descriptor = place->callersDescriptor();
-            if (place->descriptorRefusal() != OutputPlace::DescriptorRefusal::NONE ||
-                (descriptor && *descriptor > 2 && !place->writesThroughADescriptor()))
-                return runSingle(input, output);
-            if (descriptor && *descriptor > 2) handed = *descriptor;
-        }
-    } catch (const std::bad_alloc&) {
-        // the report's process finds its path itself
-    }
-    ReportApart::Request request{.input = input,
-                                 .heldFolder = handed,
+std::optional<ReportApart::Request> CheckCommand::requestApart(const fs::path& input,
+                                                               const std::optional<std::string>& output) {
+    ReportApart::Request request{.kind = ReportApart::Request::Kind::SINGLE,
+                                 .input = input,
+                                 .inputText = absoluteText(input),
                                  .output = output,
-                                 .outputHanded = handed >= 0,
                                  .ids = useCase_.idsMark(),
                                  .clearedFolders = ReportApart::clearedFoldersOf(useCase_)};
-    ReportApart::Outcome outcome = ReportApart::check(request);
-    // no process for it: checked here
-    if (!outcome.given) return runSingle(input, output);
-    // its end not told: said as a failure before the report's paths are made
-    std::string shown;
-    try {
-        if (!outcome.ended) shown = absoluteText(input);
-    } catch (const std::bad_alloc&) {
+    if (!output) return request;
+    const auto place = resolveOutputPath(input, output).place;
+    if (place->descriptorRefusal() != OutputPlace::DescriptorRefusal::NONE) return std::nullopt;
+    // a descriptor the caller handed the run, which the path takes at its end or on its way, is
+    // handed to the report's process, whose path takes it there
+    if (const auto descriptor = place->callersDescriptor(); descriptor && *descriptor > 2) {
+        request.heldFolder = *descriptor;
+        request.handedOutput = *descriptor;
     }
-    return ReportApart::carryOn(outcome, useCase_, shown, input) && outcome.written ? 0 : 2;
+    return request;
+}
+
+int CheckCommand::runApart(const fs::path& input, const std::optional<std::string>& output,
+                           std::optional<ReportApart::Request>& request, int heldInput) {
+    // a want of memory from here on is the report's
+    try {
+        if (!request) {
+            request = platform::triedTwice([&] { return requestApart(input, output); });
+            if (!request) return runSingle(input, output);
+        }
+        request->heldInput = heldInput;
+        request->ids = useCase_.idsMark();
+        try {
+            // as they were before the attempt, where there is no memory for those after it
+            request->clearedFolders = ReportApart::clearedFoldersOf(useCase_);
+        } catch (const std::bad_alloc&) {
+        }
+        ReportApart::Outcome outcome = ReportApart::check(*request);
+        // no process for it: checked here
+        if (!outcome.given) return runSingle(input, output);
+        return ReportApart::carryOn(outcome, useCase_, request->inputText, input) && outcome.written ? 0 : 2;
+    } catch (const std::bad_alloc& e) {
+        sayFileFailed(e, request ? std::string_view(request->inputText) : std::string_view(), input);
+        return 2;
+    }
 }
 
 int CheckCommand::runBatch(const fs::path& inputDirectory) {

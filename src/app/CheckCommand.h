@@ -2,6 +2,7 @@
 
 #include "app/FileRun.h"
 #include "app/MirtCheckUseCase.h"
+#include "app/ReportApart.h"
 #include "platform/OutputPlace.h"
 
 #include <filesystem>
@@ -72,7 +73,9 @@ public:
     // The protocol file of a report checked alone or at the prompt, as every check and the write take
     // it: without an output text, "УПП_<name>" beside the input; in a folder named by the text (one
     // there, or a text that ends as a folder's), "УПП_<name>" there; else the file the text names.
-    static OutputFile resolveOutputPath(const std::filesystem::path& input, const std::optional<std::string>& output);
+    // `handed`: the run's descriptor the text takes, where this process has it at another number.
+    static OutputFile resolveOutputPath(const std::filesystem::path& input, const std::optional<std::string>& output,
+                                        platform::OutputPlace::HandedAs handed = {});
     // The protocol file of a report of a folder run: "УПП_<name>" in the output folder, a link there
     // not followed.
     static std::shared_ptr<platform::OutputPlace> resolveOutputPath(const std::filesystem::path& input,
@@ -93,12 +96,19 @@ private:
                   std::exception_ptr* failure = nullptr);
     int runBatch(const std::filesystem::path& inputDirectory);
     int runInteractive();
-    // runSingle, or under a limit where a report may be checked apart (ReportApart) its attempt here
-    // first, its lines held, and the report checked apart where it wanted memory here (at once, where
-    // the room left is plainly too little for it).
+    // runSingle, or under a limit where a report may be checked apart (ReportApart::roadOf) its attempt
+    // here first, its lines held, and the report checked apart where it wanted memory here (or at
+    // once).
     int runChecked(const std::filesystem::path& input, const std::optional<std::string>& output);
-    // runSingle in a process of its own; here, where the system gives none.
-    int runApart(const std::filesystem::path& input, const std::optional<std::string>& output);
+    // The request of a report checked apart: none where the run refuses its protocol path itself
+    // (said by runSingle before any check). Throws std::bad_alloc.
+    std::optional<ReportApart::Request> requestApart(const std::filesystem::path& input,
+                                                     const std::optional<std::string>& output);
+    // runSingle in a process of its own, from the `request` made before (made here where it is none),
+    // the report's file `heldInput` as the attempt read it (-1: none); here, where the system gives no
+    // process. A want of memory on the way is the report's failure.
+    int runApart(const std::filesystem::path& input, const std::optional<std::string>& output,
+                 std::optional<ReportApart::Request>& request, int heldInput);
     std::optional<std::filesystem::path> readInputPath();
     std::optional<std::string> readOptionalPath(std::string_view prompt);
 

@@ -120,15 +120,15 @@ FileRun beginFile(MirtCheckUseCase& useCase, const CheckRequest& request, const 
 }
 
 namespace {
-std::atomic<void (*)() noexcept> savedTold{nullptr};
+std::atomic<bool (*)(const std::string&) noexcept> savedTold{nullptr};
 }  // namespace
 
 void saySaved(const std::string& outputText) {
+    if (const auto told = savedTold.load(); told && told(outputText)) return;
     kLog.info("Обработка завершена успешно. УПП сохранен в файл: {}", outputText);
-    if (const auto told = savedTold.load()) told();
 }
 
-void tellSavedTo(void (*told)() noexcept) noexcept { savedTold.store(told); }
+void tellSavedTo(bool (*told)(const std::string& outputText) noexcept) noexcept { savedTold.store(told); }
 
 void writeAside(MirtCheckUseCase& useCase, FileRun& run, log::HeldLines* lines) {
     try {

@@ -49,10 +49,11 @@ void sayFileFailed(const std::exception& failure, const CheckRequest& request);
 // The run of a report up to its output: its start said, its protocol path refused where `refuse`
 // throws (said as its failure), its check begun.
 FileRun startFile(MirtCheckUseCase& useCase, const CheckRequest& request, const std::function<void()>& refuse);
-// A protocol in place said ("Обработка завершена успешно. УПП сохранен в файл: …"), and told where
-// tellSavedTo asked for it (a process that checks a report for another tells it that).
+// A protocol in place said ("Обработка завершена успешно. УПП сохранен в файл: …"); where tellSavedTo
+// asked for it (a process that checks a report for another), told there instead, for the other to say
+// (said here where it could not be told).
 void saySaved(const std::string& outputText);
-void tellSavedTo(void (*told)() noexcept) noexcept;
+void tellSavedTo(bool (*told)(const std::string& outputText) noexcept) noexcept;
 // The start of a report's run said ("Запуск offline-обработки EFS-1: …").
 void sayFileStarted(const CheckRequest& request);
 // startFile once its start is said.

@@ -247,13 +247,14 @@ std::optional<int> FolderRun::end(std::size_t at, FileRun& run, std::optional<Wr
     std::exception_ptr failure;
     const bool written = endFile(useCase_, run, &failure) == 0;
     if (attempt && ReportApart::wantedMemory(failure)) {
-        // checked again apart, the ids of a report checked ahead meanwhile kept
+        // checked again apart, from the file the attempt read, the ids of a report checked ahead
+        // meanwhile kept
         taken.reset();
         const auto after = useCase_.idsMark();
         attempt->ended(failure);
-        attempt.reset();
         const log::LinesThrough through;
-        const auto stop = runApart(at);
+        const auto stop = runApart(at, std::move(entry), attempt->input());
+        attempt.reset();
         const auto now = useCase_.idsMark();
         useCase_.rewindIds({std::max(after.report, now.report), std::max(after.paymentRecord, now.paymentRecord)});
         return stop;
@@ -372,41 +373,49 @@ int FolderRun::checkAll() {
     return failed_ == 0 ? 0 : 2;
 }
 
-std::optional<int> FolderRun::runApart(std::size_t at) {
+std::optional<int> FolderRun::runApart(std::size_t at, std::optional<Written::node_type> entry, int heldInput) {
     const CheckRequest& report = reports_[at];
     sayFileStarted(report);
+    // a want of memory from here on is the report's
     try {
-        refuseWithinTheRun(at);
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (const std::exception& e) {
+        try {
+            refuseWithinTheRun(at);
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::exception& e) {
+            sayFileFailed(e, report);
+            return failedOne(at, std::nullopt);
+        }
+        // taken before the check, so that remembering the protocol once it is in place takes no memory
+        if (!entry) entry = entryOf(at);
+        const ReportApart::Request request{.kind = ReportApart::Request::Kind::FOLDER,
+                                           .input = *report.input,
+                                           .heldInput = heldInput,
+                                           .inputText = report.inputText,
+                                           .outputText = report.outputText,
+                                           .folderPath = target_.folderPath(),
+                                           .name = CheckCommand::protocolName(*report.input),
+                                           .heldFolder = report.place->heldFolder(),
+                                           .findsFolderAgain = report.place->findsFolderAgain(),
+                                           .ids = useCase_.idsMark(),
+                                           .clearedFolders = ReportApart::clearedFoldersOf(useCase_)};
+        ReportApart::Outcome outcome = ReportApart::check(request);
+        if (!outcome.given) {
+            // no process for it: checked here
+            FileRun run = beginFile(useCase_, report, [&] { refuseAReportAt(report); });
+            return end(at, run, std::move(entry));
+        }
+        if (!ReportApart::carryOn(outcome, useCase_, report.inputText, *report.input))
+            return failedOne(at, std::nullopt);
+        // removed while the report's protocol was written: found again there, and here too
+        if (outcome.folderFoundAgain) target_.foundAgainIfRemoved();
+        if (!outcome.written) return failedOne(at, outcome.writeError);
+        writtenOne(at, entry);
+        return std::nullopt;
+    } catch (const std::bad_alloc& e) {
         sayFileFailed(e, report);
         return failedOne(at, std::nullopt);
     }
-    // taken before the check, so that remembering the protocol once it is in place takes no memory
-    std::optional<Written::node_type> entry = entryOf(at);
-    const ReportApart::Request request{.kind = ReportApart::Request::Kind::FOLDER,
-                                       .input = *report.input,
-                                       .inputText = report.inputText,
-                                       .outputText = report.outputText,
-                                       .folderPath = target_.folderPath(),
-                                       .name = CheckCommand::protocolName(*report.input),
-                                       .heldFolder = report.place->heldFolder(),
-                                       .findsFolderAgain = report.place->findsFolderAgain(),
-                                       .ids = useCase_.idsMark(),
-                                       .clearedFolders = ReportApart::clearedFoldersOf(useCase_)};
-    ReportApart::Outcome outcome = ReportApart::check(request);
-    if (!outcome.given) {
-        // no process for it: checked here
-        FileRun run = beginFile(useCase_, report, [&] { refuseAReportAt(report); });
-        return end(at, run, std::move(entry));
-    }
-    if (!ReportApart::carryOn(outcome, useCase_, report.inputText, *report.input)) return failedOne(at, std::nullopt);
-    // removed while the report's protocol was written: found again there, and here too
-    if (outcome.folderFoundAgain) target_.foundAgainIfRemoved();
-    if (!outcome.written) return failedOne(at, outcome.writeError);
-    writtenOne(at, entry);
-    return std::nullopt;
 }
 
 std::optional<int> FolderRun::runOne(std::size_t at) {
@@ -415,9 +424,10 @@ std::optional<int> FolderRun::runOne(std::size_t at) {
     const auto apartAtOnce = [&]() -> std::optional<int> {
         if (writing_)
             if (const auto stop = endWriting()) return stop;
-        return runApart(at);
+        return runApart(at, std::nullopt, -1);
     };
-    if (apart_ && ReportApart::plainlyTooLittleRoomFor(*report.input)) return apartAtOnce();
+    const ReportApart::Road road = apart_ ? ReportApart::roadOf(*report.input) : ReportApart::Road::HERE;
+    if (road == ReportApart::Road::APART) return apartAtOnce();
     const bool ahead = writing_ && goesAhead(at);
     if (writing_ && !ahead)
         if (const auto stop = endWriting()) return stop;
@@ -428,7 +438,7 @@ std::optional<int> FolderRun::runOne(std::size_t at) {
     // again from its start, its held lines and ids given back.
     std::unique_ptr<ReportApart::Attempt> attempt;
     if (ahead || apart_) try {
-            attempt = std::make_unique<ReportApart::Attempt>(useCase_, ahead);
+            attempt = std::make_unique<ReportApart::Attempt>(useCase_, *report.input, ahead);
         } catch (const std::bad_alloc&) {
             // a run's own process that cannot hold a check's lines checks it apart
             if (!apart_) throw;
@@ -457,7 +467,12 @@ std::optional<int> FolderRun::runOne(std::size_t at) {
             const auto ids = attempt->ids();
             attempt.reset();
             useCase_.rewindIds(ids);
-            if (apart_) attempt = std::make_unique<ReportApart::Attempt>(useCase_);
+            if (apart_) try {
+                    attempt = std::make_unique<ReportApart::Attempt>(useCase_, *report.input);
+                } catch (const std::bad_alloc&) {
+                    // its start said once: checked apart at once
+                    return runApart(at, std::nullopt, -1);
+                }
             run.emplace(startFile(useCase_, report, refuse));
         } else if (apart_) {
             attempt->lines().sayAtAnInterrupt(true);

@@ -100,9 +100,11 @@ private:
     // A report that failed, its failure said (`writeError`: the system's error of the protocol write
     // that failed it): counted, and a folder that takes no protocol said.
     std::optional<int> failedOne(std::size_t at, std::optional<std::error_code> writeError);
-    // The report at `at` checked in a process of its own (ReportApart): the run's checks of its
-    // protocol path here, the rest there; where the system gives no process, here.
-    std::optional<int> runApart(std::size_t at);
+    // The report at `at` checked in a process of its own (ReportApart), from its file `heldInput` as an
+    // attempt read it (-1: none), its protocol filed in `entry` (taken here where none is given): the
+    // run's checks of its protocol path here, the rest there; where the system gives no process, here.
+    // A want of memory on the way is the report's failure.
+    std::optional<int> runApart(std::size_t at, std::optional<Written::node_type> entry, int heldInput);
     // The checks of the protocol path of the report at `at` that take the run's state: throws where
     // the protocol would replace a report of the run or another protocol of the run.
     void refuseWithinTheRun(std::size_t at) const;

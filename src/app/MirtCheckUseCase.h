@@ -4,6 +4,7 @@
 #include "report/Report.h"
 #include "report/ReportIds.h"
 #include "reading/Efs1ProcessService.h"
+#include "reading/InputFileLoader.h"
 #include "app/FileOutputWriter.h"
 #include "platform/KeptThreads.h"
 #include "app/CheckRequest.h"
@@ -80,6 +81,8 @@ public:
         StdoutSink stdoutSink = {};
         // The dates of that minimal header (the current time at the machine's offset).
         protocol::ProtocolClock clock = protocol::systemNow;
+        // Where the reader takes its files, which keeps one for a caller that asks (keepInputFileOf).
+        const reading::InputFileLoader* inputFiles = nullptr;
     };
 
     // A check up to its output: its protocol, and how the check ends once the protocol is out.
@@ -110,6 +113,12 @@ public:
     void rewindIds(const report::ReportIds::Mark& mark) { collaborators_.reportIds.rewind(mark); }
     // The writer of the protocol files.
     app::FileOutputWriter& outputWriter() { return collaborators_.outputWriter; }
+    // The file the next read of `input` reads, kept open in the slot answered while the caller keeps it
+    // (InputFileLoader::keepFileOf); an empty slot where the reader's files are not kept.
+    std::shared_ptr<reading::KeptFile> keepInputFileOf(const std::filesystem::path& input) const {
+        return collaborators_.inputFiles ? collaborators_.inputFiles->keepFileOf(input)
+                                         : std::make_shared<reading::KeptFile>();
+    }
 
 private:
     // Stage 1: reads the report into `report` (empty); on a failure it holds what was read by

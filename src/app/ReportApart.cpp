@@ -36,20 +36,24 @@ namespace mirt::app {
 namespace fs = std::filesystem;
 using platform::kChildChannel;
 using platform::kChildFolder;
+using platform::kChildInput;
 
 namespace {
 
 const log::Logger kLog{"mirt.app.service.UppOutputService"};
 
 constexpr std::string_view kChildArgument = "--report-apart-of=";
-// The last argument of the process of a report, as a process list shows it.
-constexpr std::string_view kReportRole = "report";
-// A report's process has its channel and folder at 3 and 4, and its report, its protocol's file and
-// the looks of its write beside them: with fewer descriptors, a report is checked in the run's own
-// process, as without a limit.
+// A report's process has its channel, folder and report at 3, 4 and 5, and its report, its
+// protocol's file and the looks of its write beside them: with fewer descriptors, a report is checked
+// in the run's own process, as without a limit.
 constexpr long kDescriptorsOfAReport = 16;
 
 std::atomic<bool> enabled{false};
+// The environment's mark of a report's process: its heap the C library's (NewDelete.cpp).
+constexpr char kHeapMark[] = "MIRT_REPORT_APART=1";
+static_assert(std::string_view(kHeapMark).starts_with(platform::kHeapOfAReportApart));
+// The arguments of a report's process, made as the run starts: a check apart takes no memory for them.
+std::vector<std::string>* childArguments = nullptr;
 
 #ifndef _WIN32
 
@@ -60,6 +64,7 @@ namespace frames = platform::frames;
 struct Put {
     std::string bytes;
     void operator()(std::int64_t number) { platform::putNumber(bytes, number); }
+    void operator()(int number) { (*this)(std::int64_t{number}); }
     void operator()(std::uint64_t number) { (*this)(static_cast<std::int64_t>(number)); }
     void operator()(bool flag) { platform::putNumber(bytes, flag); }
     void operator()(std::string_view text) { platform::putText(bytes, text); }
@@ -79,14 +84,20 @@ struct Put {
         (*this)(std::int64_t{error ? platform::errnoOf(*error) : 0});
     }
     void operator()(const ReportApart::Request::Kind& kind) { (*this)(static_cast<std::int64_t>(kind)); }
-    // a folder of the run's, handed down at kChildFolder
-    void folder(int descriptor) { (*this)(descriptor >= 0); }
+    // a descriptor of the run's, handed down at `at`
+    void handed(int descriptor, int) { (*this)(descriptor >= 0); }
 };
 
 struct Take {
     std::string_view from;
     bool taken = true;
     void operator()(std::int64_t& number) { taken = taken && platform::takeNumber(from, number); }
+    void operator()(int& number) {
+        std::int64_t value = 0;
+        (*this)(value);
+        taken = taken && value >= INT32_MIN && value <= INT32_MAX;
+        number = static_cast<int>(value);
+    }
     void operator()(std::uint64_t& number) {
         std::int64_t value = 0;
         (*this)(value);
@@ -131,13 +142,13 @@ struct Take {
         std::int64_t value = 0;
         (*this)(value);
         taken = taken && (value == static_cast<char>(ReportApart::Request::Kind::FOLDER) ||
-                          value == static_cast<char>(ReportApart::Request::Kind::PROMPT));
+                          value == static_cast<char>(ReportApart::Request::Kind::SINGLE));
         if (taken) kind = static_cast<ReportApart::Request::Kind>(value);
     }
-    void folder(int& descriptor) {
-        bool handed = false;
-        (*this)(handed);
-        descriptor = handed ? kChildFolder : -1;
+    void handed(int& descriptor, int at) {
+        bool there = false;
+        (*this)(there);
+        descriptor = there ? at : -1;
     }
 };
 
@@ -172,14 +183,15 @@ constexpr auto taskFields = [](auto& f, auto& t) {
     auto& r = t.request;
     f(r.kind);
     f(r.input);
+    f.handed(r.heldInput, kChildInput);
     f(r.inputText);
     f(r.outputText);
     f(r.folderPath);
     f(r.name);
-    f.folder(r.heldFolder);
+    f.handed(r.heldFolder, kChildFolder);
     f(r.findsFolderAgain);
     f(r.output);
-    f(r.outputHanded);
+    f(r.handedOutput);
     f(r.ids.report);
     f(r.ids.paymentRecord);
     f(r.clearedFolders);
@@ -271,7 +283,91 @@ void tellTheFileMade(int folder, const fs::path& name, const fs::path& temporary
     }
 }
 
-void tellTheSavedLineSaid() noexcept { platform::sendFrame(kChildChannel, frames::kSaid, {}); }
+// The protocol's saved line, for the run to say: whatever comes of this process after it, the run
+// says it once.
+bool tellTheSavedLine(const std::string& outputText) noexcept {
+    return platform::sendFrame(kChildChannel, frames::kSaid, {outputText});
+}
+
+// A folder the write makes, told before it is made and as it is, with the folder it is made in.
+void tellTheFolderMade(int parent, const std::string& name,
+                       const std::optional<platform::FileIdentity>& made) noexcept {
+    char identity[16];
+    const platform::FileIdentity id = made.value_or(platform::FileIdentity{});
+    for (int i = 0; i < 8; ++i) {
+        identity[i] = static_cast<char>((id.device >> (8 * i)) & 0xFF);
+        identity[8 + i] = static_cast<char>((id.index >> (8 * i)) & 0xFF);
+    }
+    const int descriptors[] = {parent};
+    platform::sendFrame(kChildChannel, frames::kFolderMade,
+                        {std::string_view(made ? "1" : "0", 1), std::string_view(identity, 16), name}, descriptors);
+}
+
+// The folders a report's write made, as its process told them, each in the folder it was made in
+// (held open), in the order they were made: where the process ended before its protocol was in place,
+// they are taken away again, the last first, those still empty and, where it told it, of the identity
+// made.
+struct FoldersMade {
+    struct Made {
+        int parent = -1;
+        std::string name;
+        std::optional<platform::FileIdentity> identity;
+    };
+    std::vector<Made> made;
+
+    FoldersMade() = default;
+    FoldersMade(const FoldersMade&) = delete;
+    FoldersMade& operator=(const FoldersMade&) = delete;
+    ~FoldersMade() {
+        for (const Made& folder : made) ::close(folder.parent);
+    }
+
+    // A frame of kFolderMade: its descriptor taken.
+    void take(std::string_view bytes, std::vector<int>& descriptors) noexcept {
+        if (descriptors.size() != 1 || bytes.size() < 17) return;
+        const int parent = descriptors[0];
+        std::uint64_t device = 0, index = 0;
+        for (int i = 0; i < 8; ++i) {
+            device |= std::uint64_t{static_cast<unsigned char>(bytes[1 + i])} << (8 * i);
+            index |= std::uint64_t{static_cast<unsigned char>(bytes[9 + i])} << (8 * i);
+        }
+        const std::string_view name = bytes.substr(17);
+        try {
+            if (bytes[0] == '1') {
+                // the one told before it was made, now made
+                for (Made& folder : made)
+                    if (folder.name == name && !folder.identity && sameFolder(folder.parent, parent)) {
+                        folder.identity = platform::FileIdentity{device, index};
+                        return;
+                    }
+            } else {
+                made.push_back({parent, std::string(name), std::nullopt});
+                descriptors.clear();
+            }
+        } catch (const std::bad_alloc&) {
+            // not taken away: a folder may stay where memory was wanting
+        }
+    }
+
+    void takeAway() noexcept {
+        for (auto folder = made.rbegin(); folder != made.rend(); ++folder) {
+            struct stat st;
+            if (::fstatat(folder->parent, folder->name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode))
+                continue;
+            if (folder->identity &&
+                (platform::FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)} !=
+                 *folder->identity))
+                continue;
+            // one that holds anything stays
+            ::unlinkat(folder->parent, folder->name.c_str(), AT_REMOVEDIR);
+        }
+    }
+
+    static bool sameFolder(int a, int b) {
+        struct stat x, y;
+        return ::fstat(a, &x) == 0 && ::fstat(b, &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+    }
+};
 
 std::optional<FileMade> fileMadeOf(std::string_view bytes, std::vector<int>& descriptors) {
     if (descriptors.size() != 1) return std::nullopt;
@@ -314,12 +410,10 @@ int checkOfTheChild(const ReportApart::Request& r, MirtCheckUseCase& useCase, Re
             exitCode = endFile(useCase, run, &failure);
         }
     } else {
-        const auto output = [&] {
-            if (!r.outputHanded) return CheckCommand::resolveOutputPath(r.input, r.output);
-            return OutputFile{std::make_shared<platform::OutputPlace>(
-                                  platform::OutputPlace::ofHandedDescriptor(kChildFolder, pathFromText(*r.output))),
-                              true};
-        };
+        // the run's descriptor that the output path takes, as this process has it
+        const platform::OutputPlace::HandedAs handed{.run = r.handedOutput,
+                                                     .here = r.handedOutput >= 0 ? kChildFolder : -1};
+        const auto output = [&] { return CheckCommand::resolveOutputPath(r.input, r.output, handed); };
         exitCode = runGuarded(useCase, r.input, output, &failure, [](const CheckRequest& made) {
             try {
                 taskFacts.outputText = made.outputText;
@@ -351,10 +445,11 @@ std::string endWithoutAWord(const platform::ChildEnd& end) {
     return "процесс проверки отчёта потерян";
 }
 
-// What the processes of the run may still take of a limit of processor time (the run's own and that
-// of the processes it has waited for counted), the run ended as the system would where none is left.
+// What the processes of the run may still take of the limit of processor time it was handed (the
+// run's own time and that of the processes it has waited for counted), the run ended as the system
+// would where none is left.
 platform::CpuLimits cpuLeft() {
-    const platform::CpuLimits limits = platform::cpuLimits();
+    const platform::CpuLimits limits = platform::handedCpuLimits();
     if (!limits.soft && !limits.hard) return {};
     const std::int64_t used = platform::ownCpuNanos() + platform::childrenCpuNanos();
     if (limits.hard && used >= *limits.hard) platform::endAtTheCpuLimit(true);
@@ -411,7 +506,8 @@ void tellTheStartFailed(const std::exception& e) noexcept {
 
 }  // namespace
 
-ReportApart::Attempt::Attempt(MirtCheckUseCase& useCase, bool ahead) : useCase_(useCase), ids_(useCase.idsMark()) {
+ReportApart::Attempt::Attempt(MirtCheckUseCase& useCase, const fs::path& input, bool ahead)
+    : useCase_(useCase), ids_(useCase.idsMark()), file_(useCase.keepInputFileOf(input)) {
     held_.emplace(ahead ? log::HeldLines::AtAnInterrupt::DROPPED : log::HeldLines::AtAnInterrupt::SAID);
 }
 
@@ -422,6 +518,7 @@ bool ReportApart::Attempt::ended(const std::exception_ptr& failure) {
         return false;
     }
     held_->release();
+    file_->file.reset();
     return true;
 }
 
@@ -441,24 +538,37 @@ bool ReportApart::wantedMemory(std::exception_ptr failure) {
     return false;
 }
 
-bool ReportApart::plainlyTooLittleRoomFor(const fs::path& input) {
+ReportApart::Road ReportApart::roadOf(const fs::path& input) {
+    if (!wanted()) return Road::HERE;
     std::error_code sizeUnknown;
     const std::uintmax_t size = fs::file_size(input, sizeUnknown);
     // a check holds some two to three times its report's bytes at its peak, whatever its heap
     return !sizeUnknown &&
-           platform::limitLeavesLessThan(std::min<std::uintmax_t>(size, std::uintmax_t{1} << 60) / 2 * 5);
+                   platform::limitLeavesLessThan(std::min<std::uintmax_t>(size, std::uintmax_t{1} << 60) / 2 * 5)
+               ? Road::APART
+               : Road::ATTEMPT;
 }
 
-void ReportApart::enable() noexcept { enabled.store(true); }
+void ReportApart::enable() noexcept {
+#ifndef _WIN32
+    try {
+        if (!childArguments)
+            childArguments =
+                new std::vector<std::string>{std::string(kChildArgument) + std::to_string(platform::processId())};
+    } catch (const std::bad_alloc&) {
+        // made again where a report goes apart
+    }
+#endif
+    enabled.store(true);
+}
 
 bool ReportApart::wanted() {
     return enabled.load() && platform::ChildProcess::supported() && platform::underAMemoryLimit();
 }
 
 std::optional<long> ReportApart::parentOf(const std::vector<std::string>& arguments) {
-    // a user's arguments of that form, without the channel a process of a report is handed, are none
-    if (arguments.size() != 2 || !arguments[0].starts_with(kChildArgument) || arguments[1] != kReportRole ||
-        !platform::channelHandedDown())
+    // a user's argument of that form, without the channel a process of a report is handed, is none
+    if (arguments.size() != 1 || !arguments[0].starts_with(kChildArgument) || !platform::channelHandedDown())
         return std::nullopt;
     try {
         std::size_t used = 0;
@@ -481,30 +591,40 @@ ReportApart::Outcome ReportApart::check(const Request& request) {
         outcome.given = false;
         return outcome;
     }
-    Task task{.request = request, .cpuLeft = cpuLeft(), .ignoringChildren = platform::handedIgnoringChildren()};
-    if (const auto backend = std::dynamic_pointer_cast<log::ConfiguredBackend>(log::currentBackend()))
-        task.debugLogs = backend->configuration().name() == log::LoggingConfiguration::kDebugName;
-    const std::string frame = bytesOf(task, taskFields);
     platform::Channel channel;
     struct Closed {
         platform::Channel& channel;
         ~Closed() { channel.close(); }
     } closed{channel};
     std::optional<platform::ChildProcess> child;
+    // a want of memory on the way to the report's process is the report's
     try {
+        Task task{.request = request, .cpuLeft = cpuLeft(), .ignoringChildren = platform::handedIgnoringChildren()};
+        if (const auto backend = std::dynamic_pointer_cast<log::ConfiguredBackend>(log::currentBackend()))
+            task.debugLogs = backend->configuration().name() == log::LoggingConfiguration::kDebugName;
+        const std::string frame = bytesOf(task, taskFields);
+        if (!childArguments) enable();
+        if (!childArguments) throw std::bad_alloc();
         channel = platform::Channel::make();
-        child.emplace(platform::ChildProcess::start(
-            {std::string(kChildArgument) + std::to_string(platform::processId()), std::string(kReportRole)},
-            channel.given, request.heldFolder, {std::string(platform::kHeapOfAReportApart) + "=1"}));
-    } catch (const std::system_error&) {
-        // the system gives no process for it (a limit of processes or descriptors, no /proc, no memory)
-        outcome.given = false;
-        return outcome;
+        child.emplace(platform::ChildProcess::start(*childArguments, channel.given,
+                                                    {.folder = request.heldFolder, .input = request.heldInput},
+                                                    {std::string_view(kHeapMark)}));
+        platform::childUnderWayIs(child->id());
+        channel.closeGiven();
+        platform::sendFrame(channel.kept, frames::kRequest, {frame});
+    } catch (const std::bad_alloc&) {
+        outcome.noMemory = true;
+    } catch (const std::system_error& e) {
+        // the system gives no process for it (a limit of processes or descriptors, no /proc); too little
+        // memory for one is the report's want of memory
+        if (e.code() == std::errc::not_enough_memory)
+            outcome.noMemory = true;
+        else
+            outcome.given = false;
     }
-    platform::childUnderWayIs(child->id());
-    channel.closeGiven();
-    platform::sendFrame(channel.kept, frames::kRequest, {frame});
+    if (!child) return outcome;
     std::optional<FileMade> made;
+    FoldersMade folders;
     bool said = false;
     std::vector<int> descriptors;
     {
@@ -526,13 +646,20 @@ ReportApart::Outcome ReportApart::check(const Request& request) {
                         log::noteLinesLost();
                     }
                 }
+            } else if (*kind == frames::kFolderMade) {
+                folders.take(from, descriptors);
             } else if (*kind == frames::kFileMade && !made) {
                 try {
                     made = fileMadeOf(from, descriptors);
                 } catch (const std::bad_alloc&) {
                 }
-            } else if (*kind == frames::kSaid) {
+            } else if (*kind == frames::kSaid && !said) {
                 said = true;
+                try {
+                    saySaved(std::string(from));
+                } catch (const std::bad_alloc&) {
+                    log::noteLinesLost();
+                }
             } else if (*kind == frames::kEnd) {
                 if (auto told = valueOf<ReportApart::Outcome>(from, outcomeFields)) {
                     outcome = std::move(*told);
@@ -559,6 +686,7 @@ ReportApart::Outcome ReportApart::check(const Request& request) {
     // the interrupt ended the child: its thread ends the run, saying so
     if (platform::interruptCame()) platform::endProcess(2);
     if (end.signal == SIGKILL || end.signal == SIGXCPU) (void)cpuLeft();
+    platform::leaveWhatTheChildrenLeft();
     const bool untold = !outcome.ended && !outcome.noMemory && outcome.reason.empty();
     if (untold && made) {
         // ended after its protocol was in place: written all the same; else what it left goes
@@ -577,6 +705,8 @@ ReportApart::Outcome ReportApart::check(const Request& request) {
     } else if (made && !outcome.written) {
         removeWhatItLeft(*made);
     }
+    // a process that ended before its protocol was in place leaves none of the folders its write made
+    if (!outcome.ended) folders.takeAway();
     if (untold) outcome.reason = endWithoutAWord(end);
     return outcome;
 }
@@ -601,11 +731,13 @@ void ReportApart::checkTheReportAsked(const std::optional<std::error_code>& noRu
                                      return [] { return std::optional<int>(); };
                                  },
                                  .readAhead = request.input,
+                                 .readAheadFrom = request.heldInput,
                                  .relay = relay});
         taskFacts.useCase = &application.useCase();
         taskFacts.request = &request;
         platform::tellFilesMadeTo(tellTheFileMade);
-        tellSavedTo(tellTheSavedLineSaid);
+        platform::tellFoldersMadeTo(tellTheFolderMade);
+        tellSavedTo(tellTheSavedLine);
         relay->open();
         Outcome outcome;
         const int exitCode = checkOfTheChild(request, application.useCase(), outcome);
@@ -647,7 +779,11 @@ bool ReportApart::carryOn(Outcome& outcome, MirtCheckUseCase& useCase, std::stri
     if (outcome.ended) {
         useCase.rewindIds(outcome.ids);
 #ifndef _WIN32
-        useCase.outputWriter().takeAsCleared(outcome.clearedFolders);
+        try {
+            useCase.outputWriter().takeAsCleared(outcome.clearedFolders);
+        } catch (const std::bad_alloc&) {
+            // those not taken are listed again for leftovers: the report is the one checked
+        }
 #endif
         return true;
     }

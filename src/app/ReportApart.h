@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,14 +33,22 @@ public:
     // Whether they may be: enabled, on Linux, under a limit of memory.
     static bool wanted();
 
+    // How a report is checked: in the run's own process alone, as without a limit (HERE: no report is
+    // checked apart); there first, and apart where it wants memory there (ATTEMPT); or apart at once,
+    // where what the run's own process has left of the limit is less than a check of the report needs
+    // at the least, so that an attempt would only cost its time (APART).
+    enum class Road { HERE, ATTEMPT, APART };
+    static Road roadOf(const std::filesystem::path& input);
+
     // The check of a report in the run's own process where it may be checked apart: its lines held,
     // said once it ends without wanting memory; else they go, and so do its ids (what comes after it
-    // numbers as if it had not run), and the report is to be checked apart. An interrupt meanwhile says
-    // them, as they would have been said by then, unless the check wanted memory (or, begun `ahead` of
-    // another's end, until it is told otherwise: lines().sayAtAnInterrupt).
+    // numbers as if it had not run), and the report is to be checked apart, from the file this check
+    // read (held open meanwhile). An interrupt meanwhile says them, as they would have been said by
+    // then, unless the check wanted memory (or, begun `ahead` of another's end, until it is told
+    // otherwise: lines().sayAtAnInterrupt).
     class Attempt {
     public:
-        explicit Attempt(MirtCheckUseCase& useCase, bool ahead = false);
+        Attempt(MirtCheckUseCase& useCase, const std::filesystem::path& input, bool ahead = false);
         Attempt(const Attempt&) = delete;
         Attempt& operator=(const Attempt&) = delete;
         // Its lines said, where it did not end for want of memory (`failure` none, or no such want);
@@ -47,24 +56,29 @@ public:
         bool ended(const std::exception_ptr& failure);
         log::HeldLines& lines() { return *held_; }
         const report::ReportIds::Mark& ids() const { return ids_; }
+        // The descriptor of the report's file as the check read it, for the check apart: -1 where it
+        // read none.
+        int input() const { return file_->descriptor(); }
 
     private:
         MirtCheckUseCase& useCase_;
         report::ReportIds::Mark ids_;
+        std::shared_ptr<reading::KeptFile> file_;
         std::optional<log::HeldLines> held_;
     };
 
     // Whether a failure is a want of memory, or holds one.
     static bool wantedMemory(std::exception_ptr failure);
-    // Whether what the run's own process has left of a limit is plainly too little for the report at
-    // `input` (less than two and a half times its bytes): it goes apart at once, with no attempt.
-    static bool plainlyTooLittleRoomFor(const std::filesystem::path& input);
 
     // What the check of one report is given.
     struct Request {
-        enum class Kind : char { FOLDER = 'F', PROMPT = 'P' };
-        Kind kind = Kind::PROMPT;
+        // FOLDER: of a folder run, whose paths and texts the run made; SINGLE: of --in or the prompt,
+        // whose paths the report's process finds as the run would.
+        enum class Kind : char { FOLDER = 'F', SINGLE = 'S' };
+        Kind kind = Kind::SINGLE;
         std::filesystem::path input;
+        // the report's file as the run read it, handed down at kChildInput (-1: read from its path)
+        int heldInput = -1;
         // of a folder run: the report's texts as lines show them, and its protocol's place, the file
         // `name` in the folder at `folderPath`: the run's descriptor of that folder where it holds it,
         // which the report's process has at kChildFolder
@@ -72,11 +86,11 @@ public:
         std::filesystem::path folderPath, name;
         int heldFolder = -1;
         bool findsFolderAgain = true;
-        // at the prompt and alone: the output path given, none where none was; where it names a
-        // descriptor the caller handed the run, that descriptor, handed down at kChildFolder
-        // (`heldFolder` the run's)
+        // alone and at the prompt: the output path given, none where none was; where it takes a
+        // descriptor the caller handed the run (`handedOutput`), that descriptor, handed down at
+        // kChildFolder (`heldFolder`, the run's)
         std::optional<std::string> output;
-        bool outputHanded = false;
+        int handedOutput = -1;
         // the ids the report's numbers follow
         report::ReportIds::Mark ids{};
         // the folders whose leftovers of interrupted writes the run has removed
@@ -103,8 +117,10 @@ public:
 
     // Checks the report in a process of its own and says its lines as they come; an interrupt
     // meanwhile ends that process and the run (this never returns then). A process that ended once its
-    // protocol was in place wrote it: said saved here, where it had not said so. A limit of processor
-    // time that the run has used up ends the run as the system would.
+    // protocol was in place wrote it: said saved here, where it had not said so; one that ended before
+    // leaves none of the folders its write made. A want of memory on the way, here or in the start
+    // of that process, is the report's (noMemory). What the run's processes may still take of a limit
+    // of processor time is what the run has left once the report's process has ended.
     static Outcome check(const Request& request);
     // The folders of the run's writer whose leftovers it removed, as a request carries them.
     static std::vector<std::string> clearedFoldersOf(MirtCheckUseCase& useCase);

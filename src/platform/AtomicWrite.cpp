@@ -694,6 +694,16 @@ std::atomic<FileMade> fileMadeTold{nullptr};
 
 void tellFilesMadeTo(FileMade told) noexcept { fileMadeTold.store(told); }
 
+namespace {
+std::atomic<FolderMade> folderMadeTold{nullptr};
+}  // namespace
+
+void tellFoldersMadeTo(FolderMade told) noexcept { folderMadeTold.store(told); }
+
+void tellFolderMade(int parent, const std::string& name, const std::optional<FileIdentity>& made) noexcept {
+    if (const FolderMade told = folderMadeTold.load()) told(parent, name, made);
+}
+
 std::optional<LeftAside> writeFileAtomicallyAt(int folder, const fs::path& name, std::string_view bytes,
                                                const TakenAtTheName& taken) {
     const fs::path temporary = temporaryName(name);

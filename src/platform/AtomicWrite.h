@@ -78,6 +78,13 @@ std::optional<LeftAside> writeFileAtomicallyAt(int folder, const std::filesystem
 using FileMade = void (*)(int folder, const std::filesystem::path& name, const std::filesystem::path& temporary,
                           const FileIdentity& identity) noexcept;
 void tellFilesMadeTo(FileMade told) noexcept;
+// Told of each folder a write makes: in the folder `parent`, the folder `name`, before it is made
+// (`made` none), then as it is made, its identity, where it is this write's own (found there already,
+// it is not told again). None where null.
+using FolderMade = void (*)(int parent, const std::string& name, const std::optional<FileIdentity>& made) noexcept;
+void tellFoldersMadeTo(FolderMade told) noexcept;
+// Tells it, where one is told.
+void tellFolderMade(int parent, const std::string& name, const std::optional<FileIdentity>& made) noexcept;
 #endif
 
 // Whether a file name is that of a temporary file of writeFileAtomically.

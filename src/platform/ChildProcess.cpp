@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -91,6 +92,7 @@ std::atomic<long> underWay{0};
 sigset_t handedMask;
 bool handedMaskKnown = false;
 bool handedIgnoresChildren = false;
+CpuLimits handedCpu;
 
 [[noreturn]] void failed(int error) {
     if (error == ENOMEM) throw std::system_error(std::make_error_code(std::errc::not_enough_memory));
@@ -137,11 +139,12 @@ bool ChildProcess::supported() { return true; }
 void noteWhatWasHanded() noexcept {
     handedMaskKnown = ::pthread_sigmask(SIG_SETMASK, nullptr, &handedMask) == 0;
     handedIgnoresChildren = ignored(SIGCHLD);
+    handedCpu = cpuLimits();
 }
 
 bool handedIgnoringChildren() noexcept { return handedIgnoresChildren; }
 
-ChildProcess ChildProcess::start(const std::vector<std::string>& arguments, int channel, int folder,
+ChildProcess ChildProcess::start(const std::vector<std::string>& arguments, int channel, Handed handed,
                                  std::initializer_list<std::string_view> marks) {
     // started by the system's loader as its program, this process's /proc/self/exe is the loader,
     // which takes no arguments of the program's
@@ -182,14 +185,19 @@ ChildProcess ChildProcess::start(const std::vector<std::string>& arguments, int 
             sigemptyset(&mask);
         sigemptyset(&defaults);
         sigaddset(&defaults, SIGCHLD);
-        // the channel by way of a descriptor past both, so that neither is put over the other
-        // (a descriptor put onto itself loses its close-on-exec flag)
-        const int aside = std::max({channel, folder, kChildFolder}) + 1;
-        error = ::posix_spawn_file_actions_adddup2(&actions, channel, aside);
-        if (error == 0 && folder >= 0) error = ::posix_spawn_file_actions_adddup2(&actions, folder, kChildFolder);
-        if (error == 0) error = ::posix_spawn_file_actions_adddup2(&actions, aside, kChildChannel);
-        if (error == 0)
-            error = ::posix_spawn_file_actions_addclosefrom_np(&actions, folder >= 0 ? kChildFolder + 1 : kChildFolder);
+        // each by way of a descriptor past them all, so that none is put over another (a descriptor
+        // put onto itself loses its close-on-exec flag)
+        const std::pair<int, int> moves[] = {
+            {channel, kChildChannel}, {handed.folder, kChildFolder}, {handed.input, kChildInput}};
+        int aside = kChildInput + 1;
+        for (const auto& [from, to] : moves) aside = std::max(aside, from + 1);
+        for (int i = 0; error == 0 && i < 3; ++i)
+            if (moves[i].first >= 0) error = ::posix_spawn_file_actions_adddup2(&actions, moves[i].first, aside + i);
+        for (int i = 0; error == 0 && i < 3; ++i)
+            if (moves[i].first >= 0) error = ::posix_spawn_file_actions_adddup2(&actions, aside + i, moves[i].second);
+        if (error == 0) error = ::posix_spawn_file_actions_addclosefrom_np(&actions, kChildInput + 1);
+        for (int i = 0; error == 0 && i < 3; ++i)
+            if (moves[i].first < 0) error = ::posix_spawn_file_actions_addclose(&actions, moves[i].second);
         if (error == 0) error = ::posix_spawnattr_setsigmask(&attributes, &mask);
         if (error == 0) error = ::posix_spawnattr_setsigdefault(&attributes, &defaults);
         if (error == 0) error = ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
@@ -203,15 +211,6 @@ ChildProcess ChildProcess::start(const std::vector<std::string>& arguments, int 
 
 ChildProcess::ChildProcess(ChildProcess&& other) noexcept : id_(std::exchange(other.id_, 0)), waited_(other.waited_) {}
 
-ChildProcess& ChildProcess::operator=(ChildProcess&& other) noexcept {
-    if (this != &other) {
-        killAndWait();
-        id_ = std::exchange(other.id_, 0);
-        waited_ = other.waited_;
-    }
-    return *this;
-}
-
 ChildProcess::~ChildProcess() { killAndWait(); }
 
 void ChildProcess::killAndWait() noexcept {
@@ -220,10 +219,6 @@ void ChildProcess::killAndWait() noexcept {
     while (::waitpid(static_cast<pid_t>(id_), nullptr, 0) < 0 && errno == EINTR) {
     }
     waited_ = true;
-}
-
-void ChildProcess::kill() noexcept {
-    if (id_ != 0 && !waited_) ::kill(static_cast<pid_t>(id_), SIGKILL);
 }
 
 ChildEnd ChildProcess::wait() {
@@ -279,27 +274,66 @@ CpuLimits cpuLimits() noexcept {
     return {.soft = nanosOf(limit.rlim_cur), .hard = nanosOf(limit.rlim_max)};
 }
 
-void limitCpuTo(const CpuLimits& left) noexcept {
-    if (!left.soft && !left.hard) return;
+CpuLimits handedCpuLimits() noexcept { return handedCpu; }
+
+namespace {
+
+// Ends the process as the system would at the limits once its own processor time has reached
+// `limits` (from its start): its limit in whole seconds up, the moment itself by a timer (one, made
+// at the first call and set again at each after).
+void limitOwnCpuTo(const CpuLimits& limits) noexcept {
+    if (!limits.soft && !limits.hard) return;
     struct rlimit limit {};
     if (::getrlimit(RLIMIT_CPU, &limit) == 0) {
-        if (left.hard) limit.rlim_max = std::min(limit.rlim_max, secondsFor(*left.hard));
-        if (left.soft) limit.rlim_cur = std::min(limit.rlim_cur, secondsFor(*left.soft));
+        if (limits.hard) limit.rlim_max = std::min(limit.rlim_max, secondsFor(*limits.hard));
+        if (limits.soft) limit.rlim_cur = std::min(limit.rlim_cur, secondsFor(*limits.soft));
         limit.rlim_cur = std::min(limit.rlim_cur, limit.rlim_max);
         ::setrlimit(RLIMIT_CPU, &limit);
     }
-    // the moment itself, which a limit in whole seconds misses
-    const bool hardFirst = left.hard && (!left.soft || *left.hard <= *left.soft);
-    const std::int64_t at = std::max<std::int64_t>(1, hardFirst ? *left.hard : *left.soft);
-    struct sigevent event {};
-    event.sigev_notify = SIGEV_SIGNAL;
-    event.sigev_signo = hardFirst ? SIGKILL : SIGXCPU;
-    timer_t timer;
-    if (::timer_create(CLOCK_PROCESS_CPUTIME_ID, &event, &timer) != 0) return;
+    // the moment itself, which a limit in whole seconds misses: a timer of each signal's, made at the
+    // first call that wants it, the one not wanted now stopped
+    const bool hardFirst = limits.hard && (!limits.soft || *limits.hard <= *limits.soft);
+    const std::int64_t at = std::max<std::int64_t>(1, hardFirst ? *limits.hard : *limits.soft);
+    static std::mutex lock;
+    static std::optional<timer_t> timers[2];
+    const std::lock_guard held(lock);
+    auto& wanted = timers[hardFirst ? 0 : 1];
+    if (!wanted) {
+        struct sigevent event {};
+        event.sigev_notify = SIGEV_SIGNAL;
+        event.sigev_signo = hardFirst ? SIGKILL : SIGXCPU;
+        timer_t timer;
+        if (::timer_create(CLOCK_PROCESS_CPUTIME_ID, &event, &timer) != 0) return;
+        wanted = timer;
+    }
+    if (const auto& other = timers[hardFirst ? 1 : 0]) {
+        const struct itimerspec off {};
+        ::timer_settime(*other, 0, &off, nullptr);
+    }
     struct itimerspec when {};
     when.it_value.tv_sec = static_cast<time_t>(at / 1'000'000'000);
     when.it_value.tv_nsec = static_cast<long>(at % 1'000'000'000);
-    ::timer_settime(timer, 0, &when, nullptr);
+    ::timer_settime(*wanted, TIMER_ABSTIME, &when, nullptr);
+}
+
+}  // namespace
+
+void limitCpuTo(const CpuLimits& left) noexcept {
+    // from now: this process's time so far, and what it may take
+    const std::int64_t own = ownCpuNanos();
+    CpuLimits limits;
+    if (left.soft) limits.soft = own + *left.soft;
+    if (left.hard) limits.hard = own + *left.hard;
+    limitOwnCpuTo(limits);
+}
+
+void leaveWhatTheChildrenLeft() noexcept {
+    if (!handedCpu.soft && !handedCpu.hard) return;
+    const std::int64_t children = childrenCpuNanos();
+    CpuLimits limits;
+    if (handedCpu.soft) limits.soft = std::max<std::int64_t>(1, *handedCpu.soft - children);
+    if (handedCpu.hard) limits.hard = std::max<std::int64_t>(1, *handedCpu.hard - children);
+    limitOwnCpuTo(limits);
 }
 
 void endAtTheCpuLimit(bool hard) noexcept {
@@ -458,23 +492,16 @@ void noteWhatWasHanded() noexcept {}
 
 bool handedIgnoringChildren() noexcept { return false; }
 
-ChildProcess ChildProcess::start(const std::vector<std::string>&, int, int, std::initializer_list<std::string_view>) {
+ChildProcess ChildProcess::start(const std::vector<std::string>&, int, Handed,
+                                 std::initializer_list<std::string_view>) {
     throw std::system_error(std::make_error_code(std::errc::function_not_supported));
 }
 
 ChildProcess::ChildProcess(ChildProcess&& other) noexcept : id_(std::exchange(other.id_, 0)), waited_(other.waited_) {}
 
-ChildProcess& ChildProcess::operator=(ChildProcess&& other) noexcept {
-    id_ = std::exchange(other.id_, 0);
-    waited_ = other.waited_;
-    return *this;
-}
-
 ChildProcess::~ChildProcess() = default;
 
 void ChildProcess::killAndWait() noexcept {}
-
-void ChildProcess::kill() noexcept {}
 
 ChildEnd ChildProcess::wait() { return {}; }
 
@@ -491,6 +518,10 @@ std::int64_t childrenCpuNanos() noexcept { return 0; }
 CpuLimits cpuLimits() noexcept { return {}; }
 
 void limitCpuTo(const CpuLimits&) noexcept {}
+
+CpuLimits handedCpuLimits() noexcept { return {}; }
+
+void leaveWhatTheChildrenLeft() noexcept {}
 
 void endAtTheCpuLimit(bool) noexcept {}
 

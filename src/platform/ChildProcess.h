@@ -15,9 +15,11 @@ namespace mirt::platform {
 // folder, environment, standard streams, limits and signal mask those the run was handed, and a channel
 // to the run (a stream socket) that carries frames each way. Linux only (supported()).
 
-// The descriptors a child has them at: the channel and, where one is handed down, a folder held open.
+// The descriptors a child has them at: the channel and, where they are handed down, a folder held
+// open and the report's file as the run read it.
 inline constexpr int kChildChannel = 3;
 inline constexpr int kChildFolder = 4;
+inline constexpr int kChildInput = 5;
 
 // How a child ended: its exit code, or the signal that ended it; the processor time it took.
 struct ChildEnd {
@@ -31,23 +33,28 @@ public:
     // Whether a report may be given to a child here.
     static bool supported();
 
+    // The descriptors handed to a child beside its channel: a folder at kChildFolder and a file at
+    // kChildInput, each where it is not -1.
+    struct Handed {
+        int folder = -1;
+        int input = -1;
+    };
+
     // Starts the program (/proc/self/exe) with `arguments` (after its name), `channel` its
-    // kChildChannel, `folder` (where it is not -1) its kChildFolder and no other descriptor beyond the
-    // standard streams; its environment the process's with `marks` set; its signal mask the one the
-    // run was handed, SIGCHLD at its default. Throws std::system_error where the system starts none
+    // kChildChannel, what is `handed` where it goes and no other descriptor beyond the standard
+    // streams; its environment the process's with `marks` set; its signal mask the one the run was
+    // handed, SIGCHLD at its default. Throws std::system_error where the system starts none
     // (std::errc::not_enough_memory where memory is wanting; std::errc::function_not_supported where
     // the process runs as the system's loader started it, whose /proc/self/exe is the loader).
-    static ChildProcess start(const std::vector<std::string>& arguments, int channel, int folder,
+    static ChildProcess start(const std::vector<std::string>& arguments, int channel, Handed handed,
                               std::initializer_list<std::string_view> marks);
 
     ChildProcess(ChildProcess&& other) noexcept;
-    ChildProcess& operator=(ChildProcess&& other) noexcept;
+    ChildProcess& operator=(ChildProcess&&) = delete;
     // A child not waited for is killed and waited for.
     ~ChildProcess();
 
     long id() const noexcept { return id_; }
-    // Ends it (SIGKILL).
-    void kill() noexcept;
     // Waits for its end.
     ChildEnd wait();
 
@@ -65,11 +72,13 @@ void noteWhatWasHanded() noexcept;
 bool handedIgnoringChildren() noexcept;
 
 // The kinds of the frames between a run and the process of a report. From the run: the report's
-// request. From the process: its lines, the file its write made (with the folder's descriptor), that
-// its protocol's saved line is said, its end; or a start that failed, or found no memory.
+// request. From the process: its lines, a folder its write makes and the file it makes (each with the
+// folder's descriptor it is made in), its protocol's saved line for the run to say, its end; or a start
+// that failed, or found no memory.
 namespace frames {
 inline constexpr char kRequest = 'R';
 inline constexpr char kLine = 'L';
+inline constexpr char kFolderMade = 'F';
 inline constexpr char kFileMade = 'T';
 inline constexpr char kSaid = 'D';
 inline constexpr char kEnd = 'E';
@@ -103,6 +112,14 @@ struct CpuLimits {
     std::optional<std::int64_t> soft, hard;
 };
 CpuLimits cpuLimits() noexcept;
+// The limit of processor time the process was handed as it began (noteWhatWasHanded).
+CpuLimits handedCpuLimits() noexcept;
+
+// In a run, once a child has ended: the run's own limit of processor time lowered to what its handed
+// limit leaves once the time of the children it waited for is counted (in whole seconds up, and to
+// the nanosecond by a timer), so that the run and its children together end where the run alone
+// would have ended.
+void leaveWhatTheChildrenLeft() noexcept;
 
 // In a child: ends it as the system would end a process at the limits once it has taken `left` of
 // processor time.

@@ -117,7 +117,7 @@ fs::path followLinks(fs::path path, std::optional<PathLookFailure>& failure) {
 }
 }  // namespace
 
-OutputPlace OutputPlace::of(const fs::path& path, AtEnd atEnd) {
+OutputPlace OutputPlace::of(const fs::path& path, AtEnd atEnd, HandedAs) {
     OutputPlace place;
     place.atEnd_ = atEnd;
     place.path_ = path;
@@ -314,10 +314,6 @@ OutputPlace OutputPlace::inHeldFolder(int, const fs::path&, const fs::path&, boo
     throw std::system_error(std::make_error_code(std::errc::function_not_supported));
 }
 
-OutputPlace OutputPlace::ofHandedDescriptor(int, const fs::path&) {
-    throw std::system_error(std::make_error_code(std::errc::function_not_supported));
-}
-
 OutputPlace::DescriptorRefusal OutputPlace::descriptorRefusal() const noexcept { return DescriptorRefusal::NONE; }
 
 std::optional<int> OutputPlace::callersDescriptor() const noexcept { return std::nullopt; }
@@ -369,11 +365,9 @@ bool namesADescriptor(const std::string& name) {
            (name.size() == 1 || name.front() != '0');
 }
 
-// The descriptor of this process that `name` of the folder names, where the folder is one of the
-// process's own folders of descriptors (/proc/self/fd, and so /dev/fd; a thread's,
-// /proc/self/task/N/fd); else -1. None where a look fails (errno says why).
-std::optional<int> ownDescriptor(int folder, const std::string& name) {
-    if (!namesADescriptor(name)) return -1;
+// Whether the folder is one of the process's own folders of descriptors (/proc/self/fd, and so
+// /dev/fd; a thread's, /proc/self/task/N/fd); none where a look fails (errno says why).
+std::optional<bool> ofThisProcessesDescriptors(int folder) {
     struct stat here, own;
     if (::fstat(folder, &here) != 0) return std::nullopt;
     bool ofThisProcess = false;
@@ -393,9 +387,18 @@ std::optional<int> ownDescriptor(int folder, const std::string& name) {
             ofThisProcess = identityOf(here) == identityOf(threads);
         }
     }
-    if (!ofThisProcess) return -1;
+    return ofThisProcess;
+}
+
+// The descriptor of this process that `name` of the folder names, where the folder is one of the
+// process's own folders of descriptors; else -1. None where a look fails (errno says why).
+std::optional<int> ownDescriptor(int folder, const std::string& name) {
+    if (!namesADescriptor(name)) return -1;
+    const auto ofThisProcess = ofThisProcessesDescriptors(folder);
+    if (!ofThisProcess) return std::nullopt;
+    if (!*ofThisProcess) return -1;
     const int fd = std::stoi(name);
-    struct stat named;
+    struct stat own, named;
     // the descriptor open now, as the link leads to it
     if (::fstatat(folder, name.c_str(), &named, 0) != 0) return std::nullopt;
     return ::fstat(fd, &own) == 0 && identityOf(own) == identityOf(named) ? fd : -1;
@@ -443,7 +446,8 @@ constexpr int kMostLinks = 40;  // followed in a row at the end, as the system f
 // folder as the system walks it, where a missing folder leads nowhere; one of the process file system
 // the system's own. A folder there is taken as the folder. The first look that fails ends the walk,
 // kept; the rest of the text is kept as it is.
-Walk walkPath(const fs::path::string_type& text, Held from, OutputPlace::AtEnd atEnd, bool asFolder, int links) {
+Walk walkPath(const fs::path::string_type& text, Held from, OutputPlace::AtEnd atEnd, bool asFolder, int links,
+              OutputPlace::HandedAs handed = {}) {
     Walk walk;
     // a link's target is the system's: no folder is made on its way
     const bool ofALink = links > 0;
@@ -474,16 +478,20 @@ Walk walkPath(const fs::path::string_type& text, Held from, OutputPlace::AtEnd a
     // a descriptor of this process the path takes: one the program opened itself ends the walk there
     const auto takes = [&](int own) {
         walk.taken = own;
-        walk.own = !handedByTheCaller(own);
+        walk.own = own != handed.here && !handedByTheCaller(own);
         return walk.own;
     };
     for (std::size_t at = 0; at <= text.size();) {
         const std::size_t partEnd = std::min(text.find('/', at), text.size());
-        const std::string part = text.substr(at, partEnd - at);
+        const std::string spelt = text.substr(at, partEnd - at);
+        // the run's descriptor, as this process has it
+        const bool ofTheRun = handed.run >= 0 && spelt == std::to_string(handed.run) &&
+                              ofThisProcessesDescriptors(walk.folder->fd).value_or(false);
+        const std::string part = ofTheRun ? std::to_string(handed.here) : spelt;
         const bool last = partEnd >= text.size();
         partFrom = walk.kept.size();
         const std::size_t restFrom = at;
-        walk.kept.append(part);
+        walk.kept.append(spelt);
         if (!last) walk.kept.push_back('/');
         at = partEnd + 1;
         if (isDot(part)) continue;
@@ -547,7 +555,7 @@ Walk walkPath(const fs::path::string_type& text, Held from, OutputPlace::AtEnd a
             // a link that grew as it was read tells nothing of where it leads
             if (static_cast<std::size_t>(length) >= target.size()) return stop(lookFailed(EAGAIN), restFrom);
             target.resize(static_cast<std::size_t>(length));
-            Walk followed = walkPath(target, walk.folder, atEnd, false, links + 1);
+            Walk followed = walkPath(target, walk.folder, atEnd, false, links + 1, handed);
             walk.folder = std::move(followed.folder);
             walk.name = std::move(followed.name);
             walk.followed = true;
@@ -623,6 +631,7 @@ struct OutputPlace::Folder {
             const Held parent = here();
             const std::string& name = missing[made.size()];
             bool ours = true;
+            tellFolderMade(parent->fd, name, std::nullopt);
             if (::mkdirat(parent->fd, name.c_str(), 0777) != 0) {
                 if (errno != EEXIST)
                     throwSystemError(errno, "cannot make the folder " + utf8Path(joinPath(path, name)));
@@ -642,6 +651,7 @@ struct OutputPlace::Folder {
                 ::close(fd);
                 unmade(error, "cannot look at the folder ");
             }
+            if (ours) tellFolderMade(parent->fd, name, identityOf(st));
             Held held;
             try {
                 held = hold(fd);
@@ -674,8 +684,8 @@ namespace {
 fs::path folderText(const fs::path& path) { return path.empty() ? fs::path(".") : path; }
 }  // namespace
 
-OutputPlace OutputPlace::of(const fs::path& path, AtEnd atEnd) {
-    Walk walk = walkPath(path.native(), nullptr, atEnd, false, 0);
+OutputPlace OutputPlace::of(const fs::path& path, AtEnd atEnd, HandedAs handed) {
+    Walk walk = walkPath(path.native(), nullptr, atEnd, false, 0, handed);
     OutputPlace place;
     place.atEnd_ = atEnd;
     if (walk.cut) {
@@ -693,6 +703,7 @@ OutputPlace OutputPlace::of(const fs::path& path, AtEnd atEnd) {
     place.descriptor_ = walk.descriptor;
     place.taken_ = walk.taken;
     place.own_ = walk.own;
+    place.handedDown_ = walk.taken >= 0 && walk.taken == handed.here;
     place.intoInput_ = walk.descriptor >= 0 && isTheInput(walk.descriptor);
     place.folder_ = std::make_shared<Folder>();
     place.folder_->path = place.name_.empty() ? folderText(place.path_) : folderText(place.path_.parent_path());
@@ -1015,14 +1026,6 @@ int OutputPlace::heldFolder() const noexcept {
 }
 
 bool OutputPlace::findsFolderAgain() const noexcept { return folder_->findsAgain; }
-
-OutputPlace OutputPlace::ofHandedDescriptor(int fd, const fs::path& path) {
-    OutputPlace place = of("/proc/self/fd/" + std::to_string(fd), AtEnd::FOLLOW);
-    place.own_ = false;
-    place.handedDown_ = true;
-    place.path_ = path;
-    return place;
-}
 
 OutputPlace::DescriptorRefusal OutputPlace::descriptorRefusal() const noexcept {
     if (intoInput_) return DescriptorRefusal::STANDARD_INPUT;

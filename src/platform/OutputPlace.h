@@ -51,6 +51,14 @@ struct PlaceEntry {
     std::optional<FileIdentity> file() const { return kind == FileKind::LINK ? leadsTo : identity; }
 };
 
+// A descriptor of the run's that this process has at another number (a report's process handed the
+// one its run's path took, OutputPlace::callersDescriptor()): where a path names the run's descriptor
+// `run` in the process file system, it names this process's `here`, taken as its caller's.
+struct DescriptorHandedAs {
+    int run = -1;
+    int here = -1;
+};
+
 // Where a file is written: the folder a path leads to, as the program's own walk of it found it part
 // by part, as the system takes the parts (links on the way followed, ".." the folder's own parent),
 // held open (on Linux) so that every look and the write take that folder whatever its path names
@@ -66,10 +74,13 @@ public:
     // link stays); KEEP takes the link itself, which a write replaces (a path the program made).
     enum class AtEnd { FOLLOW, KEEP };
 
+    using HandedAs = DescriptorHandedAs;
+
     // The place of a path. With FOLLOW the end is looked at: a folder there (links followed) makes a
     // folder place, as does a path that ends as a folder's ("/", ".", ".."). With KEEP the last part
-    // is the name, not looked at.
-    static OutputPlace of(const std::filesystem::path& path, AtEnd atEnd);
+    // is the name, not looked at. `handed`: the run's descriptor the path names, where this process
+    // has it at another number (Linux only).
+    static OutputPlace of(const std::filesystem::path& path, AtEnd atEnd, HandedAs handed = {});
 
     // Whether the place is a folder: one there, or one the write makes.
     bool isFolder() const noexcept { return name_.empty(); }
@@ -93,17 +104,11 @@ public:
     // looks at, a channel: handedByTheCaller); one open to read only.
     enum class DescriptorRefusal { NONE, STANDARD_INPUT, PROGRAMS_OWN, READ_ONLY };
     DescriptorRefusal descriptorRefusal() const noexcept;
-    // The caller's descriptor the place is, written through itself, or its folder was found through (a
-    // folder's /dev/fd/N): none for any other place, and for one refused. Another process writes the
-    // place as this one does only where it is handed that descriptor (ofHandedDescriptor; of a folder,
+    // The caller's descriptor the path takes, at its end (written through itself) or on its way (a
+    // folder's /dev/fd/N/): none for any other place, and for one refused. Another process takes the
+    // place as this one does only where it is handed that descriptor (of() with HandedAs; of a folder,
     // heldFolder()).
     std::optional<int> callersDescriptor() const noexcept;
-    // Whether the place is written through a descriptor itself, not into a folder.
-    bool writesThroughADescriptor() const noexcept { return descriptor_ >= 0; }
-    // The place of a caller's descriptor that is no folder, handed to this process at `fd` by a run
-    // whose place `path` it was (callersDescriptor()): written through it, as that run would. Linux
-    // only.
-    static OutputPlace ofHandedDescriptor(int fd, const std::filesystem::path& path);
     // The folder of the system's that the place's folder is, or is in, where so: "/dev" (its devices'
     // file system) or "/proc" (the process file system), into which no protocol is derived.
     const char* systemFolder() const;
@@ -184,7 +189,7 @@ private:
     int descriptor_ = -1;      // of them, a descriptor of this process: written through itself
     int taken_ = -1;           // the descriptor of this process the path took, at its end or on its way
     bool own_ = false;         // and it is one the program opened itself
-    bool handedDown_ = false;  // the descriptor a run handed this process for its place
+    bool handedDown_ = false;  // of them, the one a run handed this process for its place (HandedAs)
     bool intoInput_ = false;
     std::optional<PathLookFailure> failure_;
     std::optional<FileIdentity> replaces_;

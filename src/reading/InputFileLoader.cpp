@@ -20,6 +20,12 @@
 #include <system_error>
 #include <utility>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace mirt::reading {
 
 std::size_t findInvalidUtf8(std::string_view bytes) {
@@ -85,15 +91,25 @@ std::string notUtf8Reason(std::string_view bytes, std::size_t bad) {
            (claim ? " (" + *claim + ", а " + std::string(xml::kReadsOnlyUtf8) + ")" : std::string());
 }
 
-InputFileLoader::InputFileLoader(const std::optional<std::filesystem::path>& readAhead) {
+int KeptFile::descriptor() const {
+#ifdef _WIN32
+    return -1;
+#else
+    return file ? ::fileno(file.get()) : -1;
+#endif
+}
+
+InputFileLoader::InputFileLoader(const std::optional<std::filesystem::path>& readAhead, int readAheadFrom)
+    : aheadFrom_(readAheadFrom) {
     if (!readAhead) return;
+    aheadPath_ = readAhead;
     // its room kept before a thread is had for it (a limit of the address space counts them)
     std::error_code sizeUnknown;
     if (const auto size = std::filesystem::file_size(*readAhead, sizeUnknown); !sizeUnknown)
         platform::reserveForAReport(size);
     try {
-        ahead_ = platform::KeptThreads::shared().start([path = *readAhead] { return read(path); });
-        aheadPath_ = readAhead;
+        ahead_ = platform::KeptThreads::shared().start(
+            [path = *readAhead, readAheadFrom] { return read(path, readAheadFrom); });
     } catch (const std::system_error&) {
         // no thread to be had: loadFile reads the file itself
     }
@@ -102,25 +118,78 @@ InputFileLoader::InputFileLoader(const std::optional<std::filesystem::path>& rea
 InputFileLoader::~InputFileLoader() = default;
 
 platform::MemoryDocumentFile InputFileLoader::loadFile(const std::filesystem::path& path) const {
-    platform::KeptTask<platform::MemoryDocumentFile> ahead;
+    platform::KeptTask<Read> ahead;
+    int from = -1;
     {
         const std::lock_guard lock(mutex_);
         if (aheadPath_ && aheadPath_->native() == path.native()) {
             ahead = std::move(ahead_);
             aheadPath_.reset();
+            from = aheadFrom_;
         }
     }
-    return ahead.valid() ? ahead.get() : read(path);
+    Read done = ahead.valid() ? ahead.get() : read(path, from);
+    if (done.file) {
+        const std::lock_guard lock(mutex_);
+        for (auto& [kept, slot] : keeping_)
+            if (kept.native() == path.native())
+                if (const auto taken = slot.lock()) taken->file = done.file;
+    }
+    return std::move(done.bytes);
 }
 
-platform::MemoryDocumentFile InputFileLoader::read(const std::filesystem::path& file_path) {
+std::shared_ptr<KeptFile> InputFileLoader::keepFileOf(const std::filesystem::path& path) const {
+    auto slot = std::make_shared<KeptFile>();
+    const std::lock_guard lock(mutex_);
+    std::erase_if(keeping_, [](const auto& kept) { return kept.second.expired(); });
+    keeping_.emplace_back(path, slot);
+    return slot;
+}
+
+namespace {
+
+// The file handed at `from` as a stream of its own, read from its start: refused unless a regular file.
+std::FILE* openHanded(int from, platform::TargetKind* kind) {
+#ifdef _WIN32
+    (void)from;
+    (void)kind;
+    errno = EBADF;
+    return nullptr;
+#else
+    const int fd = ::fcntl(from, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::lseek(fd, 0, SEEK_SET) != 0) {
+        const int error = errno;
+        if (kind && ::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode))
+            *kind = S_ISDIR(st.st_mode) ? platform::TargetKind::DIRECTORY : platform::TargetKind::OTHER;
+        ::close(fd);
+        errno = error;
+        return nullptr;
+    }
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (!file) {
+        const int error = errno;
+        ::close(fd);
+        if (error == ENOMEM) throw std::bad_alloc();
+        errno = error;
+    }
+    return file;
+#endif
+}
+
+}  // namespace
+
+InputFileLoader::Read InputFileLoader::read(const std::filesystem::path& file_path, int from) {
     const std::string shown = platform::shownPath(std::filesystem::path(file_path).make_preferred());
     const std::string message = "Failed to read input file: " + shown;
     // opened without waiting, refused unless a regular file: a pipe without a writer would wait
     // forever, a device such as /dev/zero never end
     platform::TargetKind kind = platform::TargetKind::MISSING;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(
-        platform::openRegularFile(file_path, platform::OpenMode::READ, platform::AtLink::FOLLOW, &kind), &std::fclose);
+        from >= 0 ? openHanded(from, &kind)
+                  : platform::openRegularFile(file_path, platform::OpenMode::READ, platform::AtLink::FOLLOW, &kind),
+        &std::fclose);
     if (!in) {
         const std::error_code error(errno, std::generic_category());
         throw platform::IoException(message, kind == platform::TargetKind::MISSING
@@ -158,8 +227,9 @@ platform::MemoryDocumentFile InputFileLoader::read(const std::filesystem::path& 
     // any of them wanted again are read again from the file held open since, whatever its path
     // names by then, in the same state only and as they were: other bytes were neither parsed nor
     // checked. Elsewhere the file is closed at once.
+    std::shared_ptr<std::FILE> held;
     if (platform::MemoryDocumentFile::givesMemoryBack) {
-        const std::shared_ptr<std::FILE> held(in.release(), &std::fclose);
+        held = std::shared_ptr<std::FILE>(in.release(), &std::fclose);
         file.setReread(
             [held, message, state](std::size_t offset, std::span<char> into) {
                 if (!state || platform::openFileState(held.get()) != state)
@@ -170,7 +240,7 @@ platform::MemoryDocumentFile InputFileLoader::read(const std::filesystem::path& 
             },
             [message] { throw platform::IoException(message, "файл изменён во время проверки"); });
     }
-    return file;
+    return {std::move(file), std::move(held)};
 }
 
 }  // namespace mirt::reading

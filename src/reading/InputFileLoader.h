@@ -3,14 +3,26 @@
 #include "platform/KeptThreads.h"
 #include "platform/MemoryDocumentFile.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace mirt::reading {
+
+// The file a read read, held open for whoever asked to keep it (InputFileLoader::keepFileOf): a
+// report checked again in a process of its own reads the file its first check read, whatever its path
+// names by then. Linux only: elsewhere nothing is kept.
+struct KeptFile {
+    std::shared_ptr<std::FILE> file;
+    // Its descriptor, -1 while nothing is kept.
+    int descriptor() const;
+};
 
 // Reads the whole input file; only valid UTF-8 (a byte-order mark allowed) is
 // passed on, byte for byte. Otherwise mirt::platform::IoException
@@ -19,20 +31,34 @@ class InputFileLoader {
 public:
     InputFileLoader() = default;
     // Begins reading `readAhead` at once, on a kept thread, while the program starts: the
-    // first loadFile of that path gets what that read gave (bytes or failure).
-    explicit InputFileLoader(const std::optional<std::filesystem::path>& readAhead);
+    // first loadFile of that path gets what that read gave (bytes or failure). With `readAheadFrom`
+    // (a descriptor of the process, not -1) that path's file is read from it, from its start, not
+    // opened by its path.
+    explicit InputFileLoader(const std::optional<std::filesystem::path>& readAhead, int readAheadFrom = -1);
     InputFileLoader(const InputFileLoader&) = delete;
     InputFileLoader& operator=(const InputFileLoader&) = delete;
     ~InputFileLoader();  // waits for a read ahead that is still running
 
     platform::MemoryDocumentFile loadFile(const std::filesystem::path& path) const;
 
+    // The next read of `path` keeps its file open in the slot answered, for as long as the caller keeps
+    // the slot (nothing is kept once it is dropped).
+    std::shared_ptr<KeptFile> keepFileOf(const std::filesystem::path& path) const;
+
 private:
-    static platform::MemoryDocumentFile read(const std::filesystem::path& path);
+    // A file read: its bytes and, on Linux, the file held open for them.
+    struct Read {
+        platform::MemoryDocumentFile bytes;
+        std::shared_ptr<std::FILE> file;
+    };
+    static Read read(const std::filesystem::path& path, int from);
 
     mutable std::mutex mutex_;
     mutable std::optional<std::filesystem::path> aheadPath_;
-    mutable platform::KeptTask<platform::MemoryDocumentFile> ahead_;
+    int aheadFrom_ = -1;
+    mutable platform::KeptTask<Read> ahead_;
+    // the slots of the reads to keep, by path
+    mutable std::vector<std::pair<std::filesystem::path, std::weak_ptr<KeptFile>>> keeping_;
 };
 
 // Position of the first byte that is not part of a well-formed UTF-8

@@ -354,13 +354,30 @@ TEST(OutputPlace, ADescriptorIsTheCallersOnlyWhereTheCallerHandedIt) {
         EXPECT_FALSE(place.isFolder());
         EXPECT_EQ(place.path(), fs::path(c.path));
     }
-    // handed on by a run at a number this process opened: written through, as that run would
-    const OutputPlace handed = OutputPlace::ofHandedDescriptor(file, "/dev/fd/5");
-    EXPECT_EQ(handed.descriptorRefusal(), Refusal::NONE);
-    EXPECT_EQ(handed.path(), fs::path("/dev/fd/5"));
-    handed.write("protocol");
-    EXPECT_EQ(slurp(dir / "f.txt"), "protocol");
-    EXPECT_EQ(entriesBelow(dir.path()), std::set<std::string>{"f.txt"});
+    // handed on by a run whose path named them at another number, which this process opened: the run's
+    // spelling taken as that run takes it, at the end or on the way, written as that run would write
+    const struct {
+        std::string path;
+        OutputPlace::HandedAs handed;
+        std::string written;  // the file of the test's folder the protocol lands in
+    } handedCases[] = {
+        {"/dev/fd/5", {5, file}, "f.txt"},
+        {"/proc/self/fd/9", {9, file}, "f.txt"},
+        {"/dev/fd/7/p.xml", {7, folder}, "p.xml"},
+    };
+    for (const auto& c : handedCases) {
+        SCOPED_TRACE(c.path);
+        ASSERT_EQ(::ftruncate(file, 0), 0);
+        ASSERT_EQ(::lseek(file, 0, SEEK_SET), 0);
+        const OutputPlace handed = OutputPlace::of(c.path, AtEnd::FOLLOW, c.handed);
+        EXPECT_EQ(handed.descriptorRefusal(), Refusal::NONE);
+        EXPECT_EQ(handed.callersDescriptor(), c.handed.here);
+        EXPECT_EQ(handed.path(), fs::path(c.path));
+        handed.write("protocol");
+        EXPECT_EQ(slurp(dir / c.written), "protocol");
+        fs::remove(dir / "p.xml");
+        EXPECT_EQ(entriesBelow(dir.path()), std::set<std::string>{"f.txt"});
+    }
     done.set_value();
     other.join();
     ::close(file);

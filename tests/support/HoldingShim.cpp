@@ -53,6 +53,8 @@
 //                                calloc, realloc and the aligned ones, which C code and libstdc++'s own
 //                                calls take (a file opened, a folder listed, an exception thrown);
 //   MIRT_SHIM_FAIL_PERSIST=1     with it, every allocation from the k-th on fails: memory gone for good;
+//   MIRT_SHIM_FAIL_BURST=<n>     with it, the n allocations from the k-th on fail: memory short a
+//                                moment longer than one call;
 //   MIRT_SHIM_RUN_FAILS_FROM=<bytes>
 //                                in a process that checks no report apart (whose environment does not
 //                                mark it MIRT_REPORT_APART as it starts), every allocation of at least
@@ -251,6 +253,10 @@ std::atomic<long> failedAllocation = [] {
 }();
 
 const bool failPersists = [] { return std::getenv("MIRT_SHIM_FAIL_PERSIST") != nullptr; }();
+const long failBurst = [] {
+    const char* n = std::getenv("MIRT_SHIM_FAIL_BURST");
+    return n ? std::max(1L, std::strtol(n, nullptr, 10)) : 1L;
+}();
 
 // none where 0
 const std::size_t runFailsFrom = [] {
@@ -263,7 +269,7 @@ bool failsNow(std::size_t size) {
     const long k = ++allocations;
     const long failed = failedAllocation.load(std::memory_order_relaxed);
     if (runFailsFrom != 0 && size >= runFailsFrom) return true;
-    return failPersists ? failed > 0 && k >= failed : k == failed;
+    return failed > 0 && k >= failed && (failPersists || k - failed < failBurst);
 }
 
 // The allocations counted so far, written into the file (its end, where `appended`).
