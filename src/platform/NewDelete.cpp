@@ -8,6 +8,8 @@
 // one is set, as the standard's operator new does (before main, where nothing would take the failure,
 // the start ends saying it had no memory). On Linux malloc is the C library's (CMakeLists.txt links
 // it first); under a limit it keeps one arena, whose heap a thread takes no room of its own for.
+// Once mimalloc is chosen a call of new or delete tests the choice and calls mimalloc, no more; the
+// choice, the C library's heap and the failures are out of that way.
 #include "platform/Process.h"
 
 #include <cstdlib>
@@ -17,10 +19,13 @@
 #include <sys/resource.h>
 #endif
 
+#ifdef MIRT_MIMALLOC_NEW_DELETE
 namespace {
 
-// 0 until chosen, then 1 for mimalloc and 2 for the C library's.
-int chosenHeap = 0;
+enum Heap : int { kUnchosen, kMimalloc, kCHeap };
+
+// Written once, by the first block, before main and any thread; read by every call.
+int chosenHeap = kUnchosen;
 
 bool underALimit() noexcept {
 #ifdef __linux__
@@ -31,30 +36,27 @@ bool underALimit() noexcept {
     return false;
 }
 
-// Chosen once, by the first block, before main and any thread.
-int heap() noexcept {
-    if (chosenHeap == 0) {
-        const bool limited = underALimit();
+[[gnu::cold, gnu::noinline]] int choose() noexcept {
+    const bool limited = underALimit();
 #ifdef __linux__
-        // an arena of a thread's own reserves 64 MiB of the address space at once
-        if (limited) ::mallopt(M_ARENA_MAX, 1);
+    // an arena of a thread's own reserves 64 MiB of the address space at once
+    if (limited) ::mallopt(M_ARENA_MAX, 1);
 #endif
-#ifdef MIRT_MIMALLOC_NEW_DELETE
-        chosenHeap = limited && std::getenv(mirt::platform::kHeapOfAReportApart) ? 2 : 1;
-#else
-        chosenHeap = 2;
-#endif
-    }
+    chosenHeap = limited && std::getenv(mirt::platform::kHeapOfAReportApart) ? kCHeap : kMimalloc;
     return chosenHeap;
 }
 
+// Chosen once, by the first block, before main and any thread.
+int heap() noexcept { return chosenHeap != kUnchosen ? chosenHeap : choose(); }
+
 }  // namespace
+#endif
 
 namespace mirt::platform {
 
 bool heapGrowsByPages() noexcept {
 #ifdef MIRT_MIMALLOC_NEW_DELETE
-    return heap() == 2;
+    return heap() == kCHeap;
 #else
     return false;
 #endif
@@ -71,54 +73,102 @@ bool heapGrowsByPages() noexcept {
 
 namespace {
 
+// Whether mimalloc serves the blocks, chosen: the one test of a call.
+inline bool mimallocServes() noexcept {
 #ifdef _WIN32
-// (Windows has no such limits: mimalloc alone)
-void* block(std::size_t size) noexcept { return mi_malloc(size); }
-void* block(std::size_t size, std::size_t alignment) noexcept { return mi_malloc_aligned(size, alignment); }
-void release(void* p) noexcept { mi_free(p); }
+    // (Windows has no such limits: mimalloc alone)
+    return true;
 #else
-void* block(std::size_t size) noexcept { return heap() == 1 ? mi_malloc(size) : std::malloc(size); }
-
-void* block(std::size_t size, std::size_t alignment) noexcept {
-    if (heap() == 1) return mi_malloc_aligned(size, alignment);
-    void* p = nullptr;
-    return ::posix_memalign(&p, std::max(alignment, sizeof(void*)), size) == 0 ? p : nullptr;
+    return __builtin_expect(chosenHeap == kMimalloc, 1);
+#endif
 }
 
-void release(void* p) noexcept {
-    if (heap() == 1)
-        mi_free(p);
-    else
-        std::free(p);
+void* mimallocBlock(std::size_t size) noexcept { return mi_malloc(size); }
+void* mimallocBlock(std::size_t size, std::align_val_t alignment) noexcept {
+    return mi_malloc_aligned(size, static_cast<std::size_t>(alignment));
+}
+
+// A block of the heap chosen, choosing it where none is; nullptr where it has none.
+#ifdef _WIN32
+template <class... Alignment>
+void* block(std::size_t size, Alignment... alignment) noexcept {
+    return mimallocBlock(size, alignment...);
+}
+#else
+void* block(std::size_t size) noexcept { return heap() == kMimalloc ? mimallocBlock(size) : std::malloc(size); }
+
+void* block(std::size_t size, std::align_val_t alignment) noexcept {
+    if (heap() == kMimalloc) return mimallocBlock(size, alignment);
+    const std::size_t aligned = std::max(static_cast<std::size_t>(alignment), sizeof(void*));
+    void* p = nullptr;
+    return ::posix_memalign(&p, aligned, size) == 0 ? p : nullptr;
 }
 #endif
 
-// The memory, or nullptr once the new-handler (where one is set) has found none.
+// The memory, or nullptr once the new-handler (where one is set) has found none; `refused` where
+// mimalloc was asked already and had none.
 template <class... Alignment>
-void* tried(std::size_t size, Alignment... alignment) {
+void* tried(bool refused, std::size_t size, Alignment... alignment) {
+    if (!refused)
+        if (void* p = block(size, alignment...)) return p;
     for (;;) {
-        if (void* p = block(size, static_cast<std::size_t>(alignment)...)) return p;
         const std::new_handler handler = std::get_new_handler();
         if (!handler) return nullptr;
         handler();
+        if (void* p = block(size, alignment...)) return p;
     }
 }
 
 template <class... Alignment>
-void* allocated(std::size_t size, Alignment... alignment) {
-    if (void* p = tried(size, alignment...)) return p;
+[[gnu::cold, gnu::noinline]] void* allocatedSlowly(bool refused, std::size_t size, Alignment... alignment) {
+    if (void* p = tried(refused, size, alignment...)) return p;
     // before main nothing takes the failure
     if (!mirt::platform::mainBegun()) mirt::platform::endAStartWithoutMemory();
     throw std::bad_alloc();
 }
 
 template <class... Alignment>
-void* allocatedOrNull(std::size_t size, Alignment... alignment) noexcept {
+[[gnu::cold, gnu::noinline]] void* allocatedOrNullSlowly(bool refused, std::size_t size,
+                                                         Alignment... alignment) noexcept {
     try {
-        return tried(size, alignment...);
+        return tried(refused, size, alignment...);
     } catch (...) {
         return nullptr;
     }
+}
+
+// new's block: mimalloc's at once where it serves them and has one, else the slow way's.
+template <class... Alignment>
+[[gnu::always_inline]] inline void* allocated(std::size_t size, Alignment... alignment) {
+    if (mimallocServes()) {
+        if (void* p = mimallocBlock(size, alignment...); __builtin_expect(p != nullptr, 1)) return p;
+        return allocatedSlowly(true, size, alignment...);
+    }
+    return allocatedSlowly(false, size, alignment...);
+}
+
+template <class... Alignment>
+[[gnu::always_inline]] inline void* allocatedOrNull(std::size_t size, Alignment... alignment) noexcept {
+    if (mimallocServes()) {
+        if (void* p = mimallocBlock(size, alignment...); __builtin_expect(p != nullptr, 1)) return p;
+        return allocatedOrNullSlowly(true, size, alignment...);
+    }
+    return allocatedOrNullSlowly(false, size, alignment...);
+}
+
+// A block of the C library's heap; before the choice new has given none, and what is freed is nullptr.
+[[gnu::cold, gnu::noinline]] void releasedSlowly(void* p) noexcept {
+#ifndef _WIN32
+    if (chosenHeap == kCHeap) std::free(p);
+#else
+    mi_free(p);
+#endif
+}
+
+// delete: a tail call of mi_free where mimalloc serves the blocks.
+[[gnu::always_inline]] inline void release(void* p) noexcept {
+    if (mimallocServes()) return mi_free(p);
+    releasedSlowly(p);
 }
 
 }  // namespace

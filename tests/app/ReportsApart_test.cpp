@@ -400,6 +400,27 @@ TEST(ReportsApart, AReportsProcessHasWhatTheRunWasHanded) {
     }
 }
 
+// Under a limit a report's process apart takes its blocks from the C library's heap, which grows by
+// pages, never from mimalloc, whose segments would take 32 MiB of the limit at once; the run's own
+// process, not marked, takes them from mimalloc under the same limit.
+TEST(ReportsApart, AReportsProcessTakesItsBlocksFromTheCLibrarysHeap) {
+    TempDir dir("report-process-heap");
+    layReports(dir);
+    const auto r = runChecker(dir.path(), {"--indir", "in", "--outdir", "out"},
+                              {"MIRT_LOG_DIR=" + (dir / "logs").string(), mirt::testing::holdingShimPreload(),
+                               kRunWantsMemoryForLargeReports, "MIRT_SHIM_COUNT_MIMALLOC=" + (dir / "blocks").string()},
+                              "", 0, kGenerousLimit);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_TRUE(contains(r.out, "УПП сохранен в файл: " + (dir / "out/УПП_a.xml").string())) << r.out;
+    std::map<std::string, std::vector<long>> blocks;
+    std::istringstream lines(slurp(dir / "blocks"));
+    std::string process;
+    for (long count = 0; lines >> process >> count;) blocks[process].push_back(count);
+    EXPECT_EQ(blocks["apart"], std::vector<long>{0});
+    ASSERT_EQ(blocks["run"].size(), 1u);
+    EXPECT_GT(blocks["run"][0], 1000);
+}
+
 // An interrupt of the run ends its report's process as one, running or stopped (Ctrl+Z, or a debugger):
 // the process removes the temporary file of the protocol it writes and ends, and so does the run, with
 // nothing left.

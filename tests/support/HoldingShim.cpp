@@ -63,6 +63,10 @@
 //   MIRT_SHIM_COUNT_ALLOCATIONS=<file>
 //                                the number of those allocations is written into the file as the
 //                                process ends (exit, _exit, _Exit);
+//   MIRT_SHIM_COUNT_MIMALLOC=<file>
+//                                as each process ends (exit, _exit, _Exit), a line is added to the
+//                                file: "apart" for a process of a report apart, "run" for another, and
+//                                the number of blocks it asked of mimalloc (mi_malloc, mi_malloc_aligned);
 //   MIRT_SHIM_COUNT_AT_RENAMES=<file>
 //                                as each temporary file is put in place (a protocol's end: renamed
 //                                there, or, where an exchange took the place of a file, once that file
@@ -285,7 +289,26 @@ void writeAllocations(const char* file, bool appended) {
     ::close(fd);
 }
 
-void sayAllocations() { writeAllocations(std::getenv("MIRT_SHIM_COUNT_ALLOCATIONS"), false); }
+// The blocks asked of mimalloc, in every process, a report's apart too.
+std::atomic<long> mimallocBlocks{0};
+
+void sayMimallocBlocks() {
+    const char* file = std::getenv("MIRT_SHIM_COUNT_MIMALLOC");
+    if (!file) return;
+    static const auto open = next<Open>("open");
+    const int fd = open(file, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    char line[40];
+    const int n = std::snprintf(line, sizeof line, "%s %ld\n", aReportApart ? "apart" : "run", mimallocBlocks.load());
+    static const auto realWrite = next<ssize_t (*)(int, const void*, std::size_t)>("write");
+    if (n > 0) (void)realWrite(fd, line, static_cast<std::size_t>(n));
+    ::close(fd);
+}
+
+void sayAllocations() {
+    writeAllocations(std::getenv("MIRT_SHIM_COUNT_ALLOCATIONS"), false);
+    sayMimallocBlocks();
+}
 
 // A call added to the file of MIRT_SHIM_CALLS, where it is set.
 void noteCall(std::string_view call) {
@@ -1042,12 +1065,14 @@ extern "C" {
 
 void* mi_malloc(std::size_t size) {
     static const auto real = next<void* (*)(std::size_t)>("mi_malloc");
+    ++mimallocBlocks;
     if (failsNow(size)) return nullptr;
     return real(size);
 }
 
 void* mi_malloc_aligned(std::size_t size, std::size_t alignment) {
     static const auto real = next<void* (*)(std::size_t, std::size_t)>("mi_malloc_aligned");
+    ++mimallocBlocks;
     if (failsNow(size)) return nullptr;
     return real(size, alignment);
 }
