@@ -5,13 +5,17 @@
 #include "log/PatternLayout.h"
 #include "app/Application.h"
 #include "app/CheckCommand.h"
+#include "app/FileOutputWriter.h"
 #include "app/FileRun.h"
 #include "app/PathText.h"
 #include "platform/AtomicWrite.h"
 #include "platform/ChildProcess.h"
 #include "platform/FailureReason.h"
 #include "platform/File.h"
+#include "platform/OutputPlace.h"
 #include "platform/Process.h"
+#include "values/HeldCause.h"
+#include "xml/OutOfMemory.h"
 
 #include <atomic>
 #include <chrono>
@@ -523,14 +527,23 @@ bool ReportApart::Attempt::ended(const std::exception_ptr& failure) {
 }
 
 bool ReportApart::wantedMemory(std::exception_ptr failure) {
+    // the program's and the parser's own, however held
+    if (xml::outOfMemory(failure)) return true;
+    // or the system's answer that it had none, however wrapped
+    const auto noMemory = [](const std::error_code& error) { return error == std::errc::not_enough_memory; };
     while (failure) {
         try {
             std::rethrow_exception(failure);
-        } catch (const std::bad_alloc&) {
-            return true;
         } catch (const std::exception& e) {
+            const auto* system = dynamic_cast<const std::system_error*>(&e);
+            const auto* write = dynamic_cast<const OutputWriteError*>(&e);
+            const auto* look = dynamic_cast<const platform::PathLookFailure*>(&e);
+            if ((system && noMemory(system->code())) || (write && noMemory(write->error())) ||
+                (look && noMemory(look->error())))
+                return true;
+            const auto* held = dynamic_cast<const values::HeldCause*>(&e);
             const auto* nested = dynamic_cast<const std::nested_exception*>(&e);
-            failure = nested ? nested->nested_ptr() : nullptr;
+            failure = held && held->cause() ? held->cause() : nested ? nested->nested_ptr() : nullptr;
         } catch (...) {
             return false;
         }
