@@ -4,6 +4,7 @@
 #include "platform/File.h"
 #include "platform/AtomicWrite.h"
 #include "platform/FailureReason.h"
+#include "platform/OwnFiles.h"
 #include "app/PathText.h"
 #include "app/ReportAtThePath.h"
 
@@ -57,13 +58,20 @@ std::optional<std::string> noProtocolThrough(const platform::OutputPlace& place,
     return std::nullopt;
 }
 
+namespace {
+// The refusal of the request's protocol path, `refusal` said after "путь".
+std::runtime_error refused(const CheckRequest& request, const std::string& refusal) {
+    return std::runtime_error("Путь УПП " + refusal + ", УПП не будет " +
+                              (request.outputNamed ? "в него записан: " : "записан: ") + request.outputText);
+}
+}  // namespace
+
 void refuseAReportAt(const CheckRequest& request) {
     using platform::FileKind;
+    using platform::OwnFile;
     platform::OutputPlace& place = *request.place;
     place.mayReplace(std::nullopt);
-    if (const auto refusal = noProtocolThrough(place, request.outputNamed))
-        throw std::runtime_error("Путь УПП " + *refusal + ", УПП не будет " +
-                                 (request.outputNamed ? "в него записан: " : "записан: ") + request.outputText);
+    if (const auto refusal = noProtocolThrough(place, request.outputNamed)) throw refused(request, *refusal);
     const auto there = place.look();
     // a look of the checks that could not tell refuses the path; where no file can be written there, the
     // write says so
@@ -71,6 +79,16 @@ void refuseAReportAt(const CheckRequest& request) {
         if (failure->noFileCanBeThere()) return;
         throw std::runtime_error(std::string("Путь УПП не удаётся проверить (") + failure->what() +
                                  "), он не будет записан: " + request.outputText);
+    }
+    // the run's log or its lock, by any name or descriptor (a link at a path the program made is the
+    // link's own, replaced)
+    switch (platform::ownFileOf(there->identity)) {
+        case OwnFile::LOG:
+            throw refused(request, "указывает на журнал программы");
+        case OwnFile::LOCK:
+            throw refused(request, "указывает на файл блокировки журнала программы");
+        case OwnFile::NONE:
+            break;
     }
     switch (there->kind) {
         case FileKind::REGULAR:

@@ -32,7 +32,8 @@ struct FileRun {
 // A protocol never replaces a report: throws where the file at the request's output path (for a
 // path the user named, the file a link there leads to; a link at a path the program made is
 // replaced) holds a report, or cannot be read to tell, which stays as it was. One that is the input
-// itself is left to the check, which refuses it with its own reason.
+// itself is left to the check, which refuses it with its own reason. Nor does it go into the run's
+// log or the log's lock (platform::OwnFiles), by whatever name or descriptor.
 void refuseAReportAt(const CheckRequest& request);
 
 // Why no protocol goes where the place is, in the program's words after "путь", where its path takes

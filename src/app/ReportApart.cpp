@@ -13,6 +13,7 @@
 #include "platform/FailureReason.h"
 #include "platform/File.h"
 #include "platform/OutputPlace.h"
+#include "platform/OwnFiles.h"
 #include "platform/Process.h"
 #include "values/HeldCause.h"
 #include "xml/OutOfMemory.h"
@@ -88,6 +89,11 @@ struct Put {
         (*this)(std::int64_t{error ? platform::errnoOf(*error) : 0});
     }
     void operator()(const ReportApart::Request::Kind& kind) { (*this)(static_cast<std::int64_t>(kind)); }
+    void operator()(const std::optional<platform::FileIdentity>& file) {
+        (*this)(file.has_value());
+        (*this)(file ? file->device : 0);
+        (*this)(file ? file->index : 0);
+    }
     // a descriptor of the run's, handed down at `at`
     void handed(int descriptor, int) { (*this)(descriptor >= 0); }
 };
@@ -149,6 +155,14 @@ struct Take {
                           value == static_cast<char>(ReportApart::Request::Kind::SINGLE));
         if (taken) kind = static_cast<ReportApart::Request::Kind>(value);
     }
+    void operator()(std::optional<platform::FileIdentity>& file) {
+        bool there = false;
+        platform::FileIdentity identity;
+        (*this)(there);
+        (*this)(identity.device);
+        (*this)(identity.index);
+        if (there) file = identity;
+    }
     void handed(int& descriptor, int at) {
         bool there = false;
         (*this)(there);
@@ -175,12 +189,13 @@ std::optional<Value> valueOf(std::string_view bytes, Fields fields) {
 }
 
 // A report's request as its process takes it: with what it may take of a limit of processor time,
-// the run's logs, and the signals the run was handed ignoring.
+// the run's logs, the signals the run was handed ignoring, and the run's own files (its log and lock).
 struct Task {
     ReportApart::Request request;
     platform::CpuLimits cpuLeft;
     bool debugLogs = false;
     bool ignoringChildren = false;
+    platform::OwnFiles ownFiles;
 };
 
 constexpr auto taskFields = [](auto& f, auto& t) {
@@ -203,6 +218,8 @@ constexpr auto taskFields = [](auto& f, auto& t) {
     f(t.cpuLeft.hard);
     f(t.debugLogs);
     f(t.ignoringChildren);
+    f(t.ownFiles.log);
+    f(t.ownFiles.lock);
 };
 
 constexpr auto outcomeFields = [](auto& f, auto& o) {
@@ -612,7 +629,10 @@ ReportApart::Outcome ReportApart::check(const Request& request) {
     std::optional<platform::ChildProcess> child;
     // a want of memory on the way to the report's process is the report's
     try {
-        Task task{.request = request, .cpuLeft = cpuLeft(), .ignoringChildren = platform::handedIgnoringChildren()};
+        Task task{.request = request,
+                  .cpuLeft = cpuLeft(),
+                  .ignoringChildren = platform::handedIgnoringChildren(),
+                  .ownFiles = platform::ownFiles()};
         if (const auto backend = std::dynamic_pointer_cast<log::ConfiguredBackend>(log::currentBackend()))
             task.debugLogs = backend->configuration().name() == log::LoggingConfiguration::kDebugName;
         const std::string frame = bytesOf(task, taskFields);
@@ -733,6 +753,8 @@ void ReportApart::checkTheReportAsked(const std::optional<std::error_code>& noRu
         if (platform::receiveFrame(kChildChannel, bytes) == frames::kRequest) task = valueOf<Task>(bytes, taskFields);
         if (!task) throw std::runtime_error("нет задания процесса проверки отчёта");
         const Request& request = task->request;
+        // the run's log and lock, which this process does not hold: its lines go to the run
+        platform::noteOwnFiles(task->ownFiles);
         if (task->ignoringChildren) ::signal(SIGCHLD, SIG_IGN);
         platform::limitCpuTo(task->cpuLeft);
         refuseAStartWithoutItsThreads(std::nullopt, noRunThread);

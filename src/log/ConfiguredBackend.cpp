@@ -195,8 +195,9 @@ void ConfiguredBackend::writeSinks(std::string_view consoleLine, std::string_vie
         try {
             file_->write(fileLine);
         } catch (const LogWriteError& e) {
-            // a full disk, say: said once, and the lines that follow go to the console only
-            file_.reset();
+            // a full disk, say: said once, and the lines that follow go to the console only; the file
+            // is still held, the program's own
+            droppedFile_ = std::move(file_);
             dropped = true;
             try {
                 failure = e.what();

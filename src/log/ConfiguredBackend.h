@@ -25,11 +25,11 @@ public:
 // (UTF-8, no cause) and, when a file sink is given, the file line in Windows-1251 with the cause.
 // A file line that cannot be written (a full disk, a lock another process holds too long, a live
 // file that gained another name) drops the file sink with one warning on the console; the lines
-// that follow go to the console only. A line whose making finds no memory is made in buffers of
-// its own, kept from the start; one that a sink could not take for want of memory, or that could not
-// be made at all (noteLinesLost), is counted and said before the next line there, by a line that says
-// how many ("Строк журнала не записано из-за нехватки памяти: N"), or on the console where the file
-// is gone. With a relay, each line is made for both sinks and handed to the relay instead.
+// that follow go to the console only, and its files stay held (platform::OwnFiles). A line whose
+// making finds no memory is made in buffers of its own, kept from the start; one that a sink could
+// not take for want of memory, or that could not be made at all (noteLinesLost), is counted and said
+// before the next line there, by a line that says how many ("Строк журнала не записано из-за
+// нехватки памяти: N"), or on the console where the file is gone. With a relay, each line is made for both sinks and handed to the relay instead.
 class ConfiguredBackend final : public LogBackend {
 public:
     ConfiguredBackend(const LoggingConfiguration& configuration, std::unique_ptr<ConsoleLineWriter> console,
@@ -72,6 +72,8 @@ private:
     std::shared_ptr<LineRelay> relay_;
     mutable std::mutex fileMutex_;
     std::unique_ptr<RollingFileSink> file_;
+    // the file sink once a line it did not take dropped it: written no more, its files held to the end
+    std::unique_ptr<RollingFileSink> droppedFile_;
     // lines the file did not take for want of memory, not yet said
     std::atomic<std::size_t> fileLost_{0};
     // buffers kept for lines made without memory: a line (console, file as UTF-8, file as written,

@@ -4,6 +4,7 @@
 #include "platform/File.h"
 #include "platform/FailureReason.h"
 #include "platform/OutputPlace.h"
+#include "platform/OwnFiles.h"
 #include "platform/Process.h"
 #include "values/HostZone.h"
 
@@ -195,9 +196,14 @@ RollingFileSink::RollingFileSink(RollingPolicy policy, Clock clock)
         throw std::runtime_error(reason);
     }
     lastEnd_ = platform::openFileSize(file_).value_or(0);
+    // no protocol goes into either while they are held
+    const auto opened = platform::openFileState(file_);
+    own_ = {.log = opened ? std::optional(opened->identity) : std::nullopt, .lock = lock_.identity()};
+    platform::noteOwnFiles(own_);
 }
 
 RollingFileSink::~RollingFileSink() {
+    platform::forgetOwnFiles(own_);
     if (file_) std::fclose(file_);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/File.h"
 #include "platform/FileLock.h"
+#include "platform/OwnFiles.h"
 
 #include <chrono>
 #include <cstdint>
@@ -51,7 +52,8 @@ struct RollingPolicy {
 // are opened without following a link and without waiting on a pipe, a hard link at either is
 // refused (a file elsewhere, or a snapshot's), a link at archive/ is not followed, and an archive
 // is readable by no one the live file is not readable by (on Windows: it gets the live file's
-// access list, not its folder's).
+// access list, not its folder's). While the sink holds them, they are the program's own files
+// (platform::OwnFiles), which no protocol goes into.
 class RollingFileSink {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
@@ -93,6 +95,7 @@ private:
     std::uint64_t lastEnd_ = 0;  // where this process's last line ended
     std::uint64_t nextSizeCheck_;
     std::chrono::sys_days periodDay_;
+    platform::OwnFiles own_;  // the live file and the lock file, as noted
 };
 
 }  // namespace mirt::log

@@ -36,6 +36,12 @@ std::optional<std::uint64_t> FileLock::links() const {
     return info.nNumberOfLinks;
 }
 
+std::optional<FileIdentity> FileLock::identity() const {
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!valid() || !::GetFileInformationByHandle(reinterpret_cast<HANDLE>(handle_), &info)) return std::nullopt;
+    return identityOf(info);
+}
+
 bool FileLock::tryLock() {
     OVERLAPPED whole{};
     return ::LockFileEx(reinterpret_cast<HANDLE>(handle_), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
@@ -63,6 +69,12 @@ std::optional<std::uint64_t> FileLock::links() const {
     struct stat st;
     if (!valid() || ::fstat(static_cast<int>(handle_), &st) != 0) return std::nullopt;
     return static_cast<std::uint64_t>(st.st_nlink);
+}
+
+std::optional<FileIdentity> FileLock::identity() const {
+    struct stat st;
+    if (!valid() || ::fstat(static_cast<int>(handle_), &st) != 0) return std::nullopt;
+    return identityOf(st);
 }
 
 bool FileLock::tryLock() {

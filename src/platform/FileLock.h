@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/File.h"
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +23,8 @@ public:
     int error() const;
     // How many names the lock file has (hard links), as the file system has it now.
     std::optional<std::uint64_t> links() const;
+    // The lock file's identity, as the file open has it; none where it is not valid.
+    std::optional<FileIdentity> identity() const;
     // Takes the lock, waiting at most `wait` for another holder to let it go; false when it is not
     // held then (or the lock is not valid).
     bool lock(std::chrono::milliseconds wait);

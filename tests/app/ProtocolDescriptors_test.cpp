@@ -4,12 +4,21 @@
 // (its output folder) and at the prompt, without a limit of memory and under one (where a folder run
 // and the prompt check their reports apart), with the same lines and the same protocol. The log and
 // its lock stay as they are, and the run writes nothing else.
+// Nor does a protocol go into the log or its lock by any other way (OwnFiles): by their paths, a link
+// or a hard link to either, a descriptor the caller opened onto either; by -o and at the prompt,
+// without a limit, under one and checked apart. The log and the lock stay the same files, with their
+// lines and no protocol, and the run says why. A path the program makes (a folder run's) replaces a
+// link there and so never reaches them.
 
 #include "support/BuildPaths.h"
+#include "support/HoldingShimPreload.h"
 #include "support/ProcessRun.h"
+#include "support/ReportProcesses.h"
 #include "support/TimeBound.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <optional>
 #include <string>
@@ -279,6 +288,198 @@ TEST(ProtocolDescriptorsAlike, ACallersFileUnderALimitAsWithoutOne) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, ProtocolDescriptors, ::testing::ValuesIn(kShapes),
                          [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+
+// What becomes of a protocol path that leads to the program's own files.
+enum class Own {
+    LOG,     // refused: the run's log
+    LOCK,    // refused: the log's lock
+    BESIDE,  // written at its name, which does not reach the log: the log as it was
+};
+
+// A protocol path: typed after -o or at the prompt (`path`), or none where a folder run makes it; with
+// what is laid before the run (`laid`, a shell command in the run's folder, whose log folder is logs/
+// with lines of an earlier run in it), what the caller hands at 8 (a bash redirection), and, where
+// `linkedAtThePrompt`, a hard link H made to the log once the run writes it, before anything is typed.
+struct OwnPath {
+    const char* name;
+    const char* path;
+    const char* laid;
+    const char* handed;
+    bool linkedAtThePrompt;
+    Own outcome;
+    const char* protocolAt;  // of BESIDE, where the protocol lies
+};
+
+const OwnPath kOwnPaths[] = {
+    {"the log", "logs/mirt-checker.log", "", "", false, Own::LOG, ""},
+    {"the lock", "logs/mirt-checker.log.lock", "", "", false, Own::LOCK, ""},
+    {"the log through a link to its folder", "L/mirt-checker.log", "ln -s logs L", "", false, Own::LOG, ""},
+    {"a link to the log", "to", "ln -s logs/mirt-checker.log to", "", false, Own::LOG, ""},
+    {"a link to the lock", "to", "ln -s logs/mirt-checker.log.lock to", "", false, Own::LOCK, ""},
+    {"a link to a link to the log", "to", "ln -s logs/mirt-checker.log t && ln -s t to", "", false, Own::LOG, ""},
+    {"a hard link to the log, made as the run writes it", "H", "", "", true, Own::LOG, ""},
+    // the run holds no log of two names (its lines go to the console): the protocol replaces that name
+    {"a hard link to the log, made before the run", "H", "ln logs/mirt-checker.log H", "", false, Own::BESIDE, "H"},
+    {"/dev/fd/8 appended to the log", "/dev/fd/8", "", "8>>logs/mirt-checker.log", false, Own::LOG, ""},
+    {"/proc/self/fd/8 appended to the log", "/proc/self/fd/8", "", "8>>logs/mirt-checker.log", false, Own::LOG, ""},
+    {"/dev/fd/8 onto the lock", "/dev/fd/8", "", "8<>logs/mirt-checker.log.lock", false, Own::LOCK, ""},
+    {"/proc/self/fd/8 onto the lock", "/proc/self/fd/8", "", "8<>logs/mirt-checker.log.lock", false, Own::LOCK, ""},
+    // a folder run's protocol path: a link there is replaced, never followed; a hard link made before
+    // the run leaves it no log, as above
+    {"a link at a folder run's protocol path", nullptr, "mkdir out && ln -s ../logs/mirt-checker.log out/УПП_r.xml", "",
+     false, Own::BESIDE, "out/УПП_r.xml"},
+    {"a hard link at a folder run's protocol path", nullptr, "mkdir out && ln logs/mirt-checker.log out/УПП_r.xml", "",
+     false, Own::BESIDE, "out/УПП_r.xml"},
+};
+
+// How the report is checked, under prlimit's `limit` where given: in the run's own process; apart,
+// where the tests' shim has the run want memory for it (a path refused is refused before that, in the
+// run's process); or apart at once, a report of 8 GiB (a hole: no room on the disk) that the run sends
+// to a process of its own without trying it, where a refusal is all that comes before its want of
+// memory.
+enum class Check { OWN, APART, APART_AT_ONCE };
+
+struct OwnShape {
+    const char* name;
+    Mode mode;
+    Check check;
+    const char* limit;
+};
+
+const OwnShape kOwnShapes[] = {
+    {"Single", Mode::SINGLE, Check::OWN, ""},
+    {"SingleUnderAddressSpace", Mode::SINGLE, Check::OWN, "--as=4294967296"},
+    {"SingleUnderData", Mode::SINGLE, Check::OWN, "--data=4294967296"},
+    {"SingleApart", Mode::SINGLE, Check::APART, "--data=4294967296"},
+    {"SingleApartAtOnce", Mode::SINGLE, Check::APART_AT_ONCE, "--data=4294967296"},
+    {"Prompt", Mode::PROMPT, Check::OWN, ""},
+    {"PromptUnderAddressSpace", Mode::PROMPT, Check::OWN, "--as=4294967296"},
+    {"PromptUnderData", Mode::PROMPT, Check::OWN, "--data=4294967296"},
+    {"PromptApart", Mode::PROMPT, Check::APART, "--data=4294967296"},
+    {"PromptApartAtOnce", Mode::PROMPT, Check::APART_AT_ONCE, "--as=4294967296"},
+    {"Folder", Mode::FOLDER, Check::OWN, ""},
+    {"FolderUnderData", Mode::FOLDER, Check::OWN, "--data=4294967296"},
+    {"FolderApart", Mode::FOLDER, Check::APART, "--data=4294967296"},
+};
+
+void PrintTo(const OwnShape& run, std::ostream* os) { *os << run.name; }
+
+// The file at the path itself, or (`follow`) the one a link there leads to.
+std::optional<std::pair<dev_t, ino_t>> inode(const fs::path& path, bool follow = false) {
+    struct stat st;
+    if ((follow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st)) != 0) return std::nullopt;
+    return std::pair{st.st_dev, st.st_ino};
+}
+
+class ProtocolIntoTheProgramsOwnFiles : public ::testing::TestWithParam<OwnShape> {};
+
+TEST_P(ProtocolIntoTheProgramsOwnFiles, IsRefusedTheLogAndTheLockKeptAsTheyWere) {
+    const OwnShape& run = GetParam();
+#ifndef MIRT_HOLDING_SHIM
+    if (run.check == Check::APART) GTEST_SKIP() << "no shim to have the run want memory";
+#endif
+    std::vector<std::string> env;
+#ifdef MIRT_HOLDING_SHIM
+    if (run.check == Check::APART)
+        env = {mirt::testing::holdingShimPreload(), mirt::testing::kRunWantsMemoryForLargeReports};
+#endif
+    const std::string report = run.check == Check::APART ? mirt::testing::aReportCheckedApart()
+                                                         : slurp(mirt::testing::sourceDir() / "samples" / "valid.xml");
+    for (const OwnPath& p : kOwnPaths) {
+        if ((p.path == nullptr) != (run.mode == Mode::FOLDER)) continue;
+        if (p.linkedAtThePrompt && run.mode != Mode::PROMPT) continue;
+        // a report of 8 GiB is checked nowhere: only a refusal is said of it
+        if (run.check == Check::APART_AT_ONCE && p.outcome == Own::BESIDE) continue;
+        SCOPED_TRACE(p.name);
+        TempDir dir("own-files");
+        writeFile(dir / "in/r.xml", run.check == Check::APART_AT_ONCE ? "" : report);
+        if (run.check == Check::APART_AT_ONCE) fs::resize_file(dir / "in/r.xml", std::uintmax_t{8} << 30);
+        const std::string logs = "MIRT_LOG_DIR=" + (dir / "logs").string();
+        ASSERT_EQ(mirt::testing::runChecker(dir.path(), {"-V"}, {logs}).exitCode, 0);
+        const fs::path log = dir / "logs/mirt-checker.log", lock = dir / "logs/mirt-checker.log.lock";
+        const std::string earlier = slurp(log);
+        ASSERT_FALSE(earlier.empty());
+        const auto logFile = inode(log), lockFile = inode(lock);
+
+        std::vector<std::string> args;
+        std::string typed;
+        switch (run.mode) {
+            case Mode::SINGLE:
+                args = {"-i", "in/r.xml", "-o", p.path};
+                break;
+            case Mode::FOLDER:
+                args = {"--indir", "in", "--outdir", "out"};
+                break;
+            case Mode::PROMPT:
+                args = {"--interactive"};
+                typed = std::string("in/r.xml\n") + p.path + "\nexit\n";
+                break;
+        }
+        // what the test's runner left open is no descriptor of the row's
+        std::string line =
+            "set -o pipefail; for f in /proc/$$/fd/*; do n=${f##*/}; [ \"$n\" -gt 2 ] && eval \"exec $n>&-\"; done; ";
+        const std::string checker = (*p.laid ? std::string(p.laid) + " && " : "") +
+                                    (*run.limit ? "prlimit " + std::string(run.limit) + " -- " : "") +
+                                    "\"$0\" \"$@\" " + p.handed;
+        if (p.linkedAtThePrompt)
+            // once the run's first line is in its log, the link, then what is typed
+            line +=
+                "s=$(stat -c %s logs/mirt-checker.log); { while [ \"$(stat -c %s logs/mirt-checker.log)\" -le $s ]; "
+                "do sleep 0.01; done; ln logs/mirt-checker.log H && cat; } | " +
+                checker;
+        else
+            line += checker;
+        std::vector<std::string> runEnv = env;
+        runEnv.push_back(logs);
+        const auto r = mirt::testing::runChecker(dir.path(), args, runEnv, typed, mirt::testing::kHangSeconds,
+                                                 {"bash", "-c", line});
+
+        const std::string named = p.path ? p.path : p.protocolAt;
+        const std::string shown = named.starts_with("/") ? named : (dir / named).string();
+        const bool refused = p.outcome != Own::BESIDE;
+        const std::string said =
+            p.outcome == Own::LOG    ? "Путь УПП указывает на журнал программы, УПП не будет в него записан: " + shown
+            : p.outcome == Own::LOCK ? "Путь УПП указывает на файл блокировки журнала программы, УПП не будет в него "
+                                       "записан: " +
+                                           shown
+                                     : "УПП сохранен в файл: " + shown;
+        EXPECT_NE(r.out.find(said), std::string::npos) << said << "\n" << r.out;
+        EXPECT_EQ(r.out.find("недостаточно памяти"), std::string::npos) << r.out;
+        if (run.mode == Mode::PROMPT) {
+            EXPECT_EQ(r.exitCode, 0) << r.out;
+            if (refused) {
+                EXPECT_NE(r.out.find("Приложение продолжает работу и ожидает следующий файл."), std::string::npos)
+                    << r.out;
+            }
+        } else {
+            EXPECT_EQ(r.exitCode, refused ? 2 : 0) << r.out;
+        }
+        // the same log and lock, the log's earlier lines kept and its later ones there (but where the
+        // run let go of a log of two names), no protocol in either
+        EXPECT_EQ(inode(log), logFile);
+        EXPECT_EQ(inode(lock), lockFile);
+        EXPECT_EQ(fs::file_size(lock), 0u);
+        const std::string after = slurp(log);
+        EXPECT_TRUE(after.starts_with(earlier));
+        EXPECT_EQ(countOf(after, kEnd), 0u);
+        if (refused && !p.linkedAtThePrompt) {
+            EXPECT_NE(fromCp1251(after).find(said), std::string::npos) << fromCp1251(after);
+        }
+        // a name refused still leads where it led
+        if (refused && !*p.handed) {
+            EXPECT_EQ(inode(dir / named, true), p.outcome == Own::LOG ? logFile : lockFile);
+        }
+        if (p.outcome == Own::BESIDE) {
+            const fs::path at = dir / p.protocolAt;
+            EXPECT_EQ(fs::symlink_status(at).type(), fs::file_type::regular);
+            EXPECT_NE(inode(at), logFile);
+            EXPECT_EQ(countOf(slurp(at), kEnd), 1u);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ProtocolIntoTheProgramsOwnFiles, ::testing::ValuesIn(kOwnShapes),
+                         [](const ::testing::TestParamInfo<OwnShape>& info) { return std::string(info.param.name); });
 
 #endif
 

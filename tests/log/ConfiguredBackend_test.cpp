@@ -1,6 +1,8 @@
 #include "log/ConfiguredBackend.h"
 #include "log/LoggingConfiguration.h"
 #include "log/PatternLayout.h"
+#include "platform/File.h"
+#include "platform/OwnFiles.h"
 #include "values/Utf16.h"
 
 #include "support/CapturingLineWriter.h"
@@ -52,6 +54,35 @@ TEST(ConfiguredBackend, ConsoleAndFileLinesPerConfiguration) {
             EXPECT_NE(console.find("[traceId = ] [spanId = ]"), std::string::npos);
         }
     }
+}
+
+// The log file and its lock are the program's own files while the backend holds them: after a line
+// the file did not take (here, once it gained a second name) as before, so that no protocol goes into
+// them either way; not once the backend is gone.
+TEST(ConfiguredBackend, TheLogAndItsLockAreTheProgramsOwnWhileItHoldsThem) {
+    using mirt::platform::OwnFile;
+    using mirt::platform::ownFileOf;
+    mirt::testing::TempDir dir("backend");
+    std::string console;
+    auto previous = currentBackend();
+    auto backend = installLogging({.configurationName = "logging/default",
+                                   .logDirectory = dir.path(),
+                                   .console = std::make_unique<mirt::testing::CapturingLineWriter>(console),
+                                   .clock = nullptr});
+    const auto log = mirt::platform::fileIdentity(dir / "mirt-checker.log");
+    const auto lock = mirt::platform::fileIdentity(dir / "mirt-checker.log.lock");
+    ASSERT_TRUE(log && lock);
+    EXPECT_EQ(ownFileOf(log), OwnFile::LOG);
+    EXPECT_EQ(ownFileOf(lock), OwnFile::LOCK);
+    std::filesystem::create_hard_link(dir / "mirt-checker.log", dir / "second");
+    Logger("mirt.app.MirtCheckUseCase").warn("после");
+    EXPECT_FALSE(backend->hasFile()) << console;
+    EXPECT_EQ(ownFileOf(log), OwnFile::LOG);
+    EXPECT_EQ(ownFileOf(lock), OwnFile::LOCK);
+    installBackend(previous);
+    backend.reset();
+    EXPECT_EQ(ownFileOf(log), OwnFile::NONE);
+    EXPECT_EQ(ownFileOf(lock), OwnFile::NONE);
 }
 
 // A line whose making finds no memory is made in the log's own buffers as it would have been (but for
