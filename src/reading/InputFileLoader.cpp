@@ -109,7 +109,7 @@ InputFileLoader::InputFileLoader(const std::optional<std::filesystem::path>& rea
         platform::reserveForAReport(size);
     try {
         ahead_ = platform::KeptThreads::shared().start(
-            [path = *readAhead, readAheadFrom] { return read(path, readAheadFrom); });
+            [this, path = *readAhead, readAheadFrom] { return read(path, readAheadFrom, aheadOpened_); });
     } catch (const std::system_error&) {
         // no thread to be had: loadFile reads the file itself
     }
@@ -118,7 +118,7 @@ InputFileLoader::InputFileLoader(const std::optional<std::filesystem::path>& rea
 InputFileLoader::~InputFileLoader() = default;
 
 platform::MemoryDocumentFile InputFileLoader::loadFile(const std::filesystem::path& path) const {
-    platform::KeptTask<Read> ahead;
+    platform::KeptTask<platform::MemoryDocumentFile> ahead;
     int from = -1;
     {
         const std::lock_guard lock(mutex_);
@@ -128,14 +128,32 @@ platform::MemoryDocumentFile InputFileLoader::loadFile(const std::filesystem::pa
             from = aheadFrom_;
         }
     }
-    Read done = ahead.valid() ? ahead.get() : read(path, from);
-    if (done.file) {
-        const std::lock_guard lock(mutex_);
-        for (auto& [kept, slot] : keeping_)
-            if (kept.native() == path.native())
-                if (const auto taken = slot.lock()) taken->file = done.file;
+    std::shared_ptr<std::FILE> opened;
+    // what was opened goes to the slots that keep it, whatever the read came to
+    struct Kept {
+        const InputFileLoader& loader;
+        const std::filesystem::path& path;
+        std::shared_ptr<std::FILE>& opened;
+        ~Kept() {
+            if (opened) loader.keep(path, opened);
+        }
+    } kept{*this, path, opened};
+    if (!ahead.valid()) return read(path, from, opened);
+    try {
+        auto bytes = ahead.get();
+        opened = std::move(aheadOpened_);
+        return bytes;
+    } catch (...) {
+        opened = std::move(aheadOpened_);
+        throw;
     }
-    return std::move(done.bytes);
+}
+
+void InputFileLoader::keep(const std::filesystem::path& path, const std::shared_ptr<std::FILE>& opened) const {
+    const std::lock_guard lock(mutex_);
+    for (auto& [kept, slot] : keeping_)
+        if (kept.native() == path.native())
+            if (const auto taken = slot.lock()) taken->file = opened;
 }
 
 std::shared_ptr<KeptFile> InputFileLoader::keepFileOf(const std::filesystem::path& path) const {
@@ -180,22 +198,27 @@ std::FILE* openHanded(int from, platform::TargetKind* kind) {
 
 }  // namespace
 
-InputFileLoader::Read InputFileLoader::read(const std::filesystem::path& file_path, int from) {
+platform::MemoryDocumentFile InputFileLoader::read(const std::filesystem::path& file_path, int from,
+                                                   std::shared_ptr<std::FILE>& opened) {
     const std::string shown = platform::shownPath(std::filesystem::path(file_path).make_preferred());
     const std::string message = "Failed to read input file: " + shown;
     // opened without waiting, refused unless a regular file: a pipe without a writer would wait
     // forever, a device such as /dev/zero never end
     platform::TargetKind kind = platform::TargetKind::MISSING;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(
+    const std::shared_ptr<std::FILE> in(
         from >= 0 ? openHanded(from, &kind)
                   : platform::openRegularFile(file_path, platform::OpenMode::READ, platform::AtLink::FOLLOW, &kind),
-        &std::fclose);
+        [](std::FILE* file) {
+            if (file) std::fclose(file);
+        });
     if (!in) {
         const std::error_code error(errno, std::generic_category());
         throw platform::IoException(message, kind == platform::TargetKind::MISSING
                                                  ? platform::failureReason(error, platform::FileUse::READ)
                                                  : platform::failureReason(kind, platform::FileUse::READ));
     }
+    // (on Linux, where the file is held open for its bytes)
+    if (platform::MemoryDocumentFile::givesMemoryBack) opened = in;
     // the file as it is when it is read: what reads its bytes again reads them from this file
     std::optional<platform::FileState> state = platform::openFileState(in.get());
     if (state) platform::reserveForAReport(state->size);
@@ -227,9 +250,8 @@ InputFileLoader::Read InputFileLoader::read(const std::filesystem::path& file_pa
     // any of them wanted again are read again from the file held open since, whatever its path
     // names by then, in the same state only and as they were: other bytes were neither parsed nor
     // checked. Elsewhere the file is closed at once.
-    std::shared_ptr<std::FILE> held;
     if (platform::MemoryDocumentFile::givesMemoryBack) {
-        held = std::shared_ptr<std::FILE>(in.release(), &std::fclose);
+        const std::shared_ptr<std::FILE>& held = in;
         file.setReread(
             [held, message, state](std::size_t offset, std::span<char> into) {
                 if (!state || platform::openFileState(held.get()) != state)
@@ -240,7 +262,7 @@ InputFileLoader::Read InputFileLoader::read(const std::filesystem::path& file_pa
             },
             [message] { throw platform::IoException(message, "файл изменён во время проверки"); });
     }
-    return {std::move(file), std::move(held)};
+    return file;
 }
 
 }  // namespace mirt::reading

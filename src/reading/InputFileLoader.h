@@ -41,22 +41,24 @@ public:
 
     platform::MemoryDocumentFile loadFile(const std::filesystem::path& path) const;
 
-    // The next read of `path` keeps its file open in the slot answered, for as long as the caller keeps
-    // the slot (nothing is kept once it is dropped).
+    // The next read of `path` keeps the file it opens open in the slot answered (whether or not the read
+    // then succeeds), for as long as the caller keeps the slot: nothing is kept once it is dropped.
     std::shared_ptr<KeptFile> keepFileOf(const std::filesystem::path& path) const;
 
 private:
-    // A file read: its bytes and, on Linux, the file held open for them.
-    struct Read {
-        platform::MemoryDocumentFile bytes;
-        std::shared_ptr<std::FILE> file;
-    };
-    static Read read(const std::filesystem::path& path, int from);
+    // Reads the file at `path`, or handed at `from` where that is not -1; `opened`, on Linux, the file
+    // as it was opened, before its bytes are read.
+    static platform::MemoryDocumentFile read(const std::filesystem::path& path, int from,
+                                             std::shared_ptr<std::FILE>& opened);
+    // The file opened for `path` to the slots that keep it.
+    void keep(const std::filesystem::path& path, const std::shared_ptr<std::FILE>& opened) const;
 
     mutable std::mutex mutex_;
     mutable std::optional<std::filesystem::path> aheadPath_;
     int aheadFrom_ = -1;
-    mutable platform::KeptTask<Read> ahead_;
+    mutable platform::KeptTask<platform::MemoryDocumentFile> ahead_;
+    // what the read ahead opened, once it has ended
+    mutable std::shared_ptr<std::FILE> aheadOpened_;
     // the slots of the reads to keep, by path
     mutable std::vector<std::pair<std::filesystem::path, std::weak_ptr<KeptFile>>> keeping_;
 };

@@ -311,6 +311,97 @@ TEST(ReportsApart, AReportWhoseProcessEndsInItsWriteIsWhatItsFileShows) {
         }
 }
 
+// A report's process ended at each message it sends its run and as it writes, its protocol going into
+// folders its write makes (-o out/new1/new2/), alone and at the prompt: its protocol is said saved once
+// where it is in place, whatever message came last (the saved line's word held back too), else the
+// report fails, said once, and the folders its write made are gone again, as where a write fails in the
+// run's own process.
+TEST(ReportsApart, AReportsProcessEndedAtAnyMomentSaysSavedOnceAndLeavesNoFolderItMade) {
+    const struct {
+        const char* name;
+        std::vector<std::string> env;
+        bool written;
+    } cases[] = {
+        {"as it sends its first line", {"MIRT_SHIM_HOLD_FRAME=L"}, false},
+        {"as it tells the first folder its write makes", {"MIRT_SHIM_HOLD_FRAME=F"}, false},
+        {"as it tells the file its write makes, the folders made", {"MIRT_SHIM_HOLD_FRAME=T"}, false},
+        {"as it writes its unnamed protocol", {"MIRT_SHIM_HOLD_FSYNC=1"}, false},
+        {"as it writes its protocol under a temporary name", {"MIRT_SHIM_NO_TMPFILE=1", "MIRT_SHIM_HOLD_FSYNC=1"}, false},
+        {"once its protocol is in place", {"MIRT_SHIM_HOLD_FOLDER_FSYNC=1"}, true},
+        {"as it tells its saved line", {"MIRT_SHIM_HOLD_FRAME=D"}, true},
+        {"as it tells its end", {"MIRT_SHIM_HOLD_FRAME=E"}, true},
+    };
+    const Mode modes[] = {
+        {"alone", {"--in", "in/a.xml", "--out", "out/new1/new2/"}, ""},
+        {"the prompt", {"--interactive"}, "in/a.xml\nout/new1/new2/\nexit\n"},
+    };
+    for (const auto& mode : modes)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(mode.name) + ": killed " + c.name);
+            TempDir dir("report-process-ends");
+            layReports(dir);
+            std::vector<std::string> env = c.env;
+            env.push_back("MIRT_SHIM_HELD=held");
+            env.push_back(kRunWantsMemoryForLargeReports);
+            HeldChecker checker(dir.path(), mode.args, env, false, true);
+            checker.type(mode.typed);
+            const pid_t report = heldReport(checker, dir);
+            ASSERT_NE(report, 0) << checker.out();
+            ::kill(report, SIGKILL);
+            const int exitCode = checker.exitCode();
+            const std::string out = checker.out();
+            const std::string protocol = (dir / "out/new1/new2/УПП_a.xml").string();
+            EXPECT_EQ(countOf(out, "УПП сохранен в файл: " + protocol), c.written ? 1u : 0u) << out;
+            EXPECT_EQ(countOf(out, "Ошибка обработки файла: " + (dir / "in/a.xml").string() +
+                                       ": процесс проверки отчёта завершён сигналом 9"),
+                      c.written ? 0u : 1u)
+                << out;
+            EXPECT_EQ(countOf(out, "Ошибка обработки файла"), c.written ? 0u : 1u) << out;
+            EXPECT_EQ(exitCode, c.written || !mode.typed.empty() ? 0 : 2) << out;
+            if (c.written) {
+                EXPECT_EQ(namesIn(dir / "out/new1/new2"), std::vector<std::string>{"УПП_a.xml"});
+                EXPECT_TRUE(slurp(protocol).ends_with("</ЭДКДЛ>\n"));
+            } else {
+                EXPECT_TRUE(namesIn(dir / "out").empty()) << "left: " << namesIn(dir / "out").front();
+            }
+        }
+}
+
+// A report replaced or removed at its path once its attempt in the run's own process has read it is
+// checked apart as that attempt read it, as a run without the limit checks it: the report's process
+// reads the file the run holds, not the path again. The attempt wants memory for a report as large as
+// this one; what comes to its path meanwhile is another report, which fails its schema, or nothing.
+TEST(ReportsApart, AReportCheckedApartIsTheFileTheAttemptRead) {
+    const Mode modes[] = {
+        {"alone", {"--in", "in/a.xml", "--out", "out/"}, ""},
+        {"a folder run", {"--indir", "in", "--outdir", "out"}, ""},
+        {"the prompt", {"--interactive"}, "in/a.xml\nout/\nexit\n"},
+    };
+    for (const bool removed : {false, true})
+        for (const auto& mode : modes) {
+            SCOPED_TRACE(std::string(mode.name) + (removed ? ": removed" : ": replaced"));
+            TempDir dir("report-apart-read");
+            layReports(dir);
+            writeFile(dir / "other.xml", aReportCheckedApart() + "<");
+            // held as the report's process asks for its task, once the attempt has read the report
+            HeldChecker checker(dir.path(), mode.args,
+                                {"MIRT_SHIM_HOLD_FRAME=R", "MIRT_SHIM_HELD=held", "MIRT_SHIM_RELEASE=release",
+                                 kRunWantsMemoryForLargeReports},
+                                false, true);
+            checker.type(mode.typed);
+            ASSERT_TRUE(checker.waitUntil([&] { return fs::exists(dir / "held"); })) << checker.out();
+            if (removed)
+                fs::remove(dir / "in/a.xml");
+            else
+                fs::rename(dir / "other.xml", dir / "in/a.xml");
+            writeFile(dir / "release", "");
+            EXPECT_EQ(checker.exitCode(), 0) << checker.out();
+            EXPECT_TRUE(contains(checker.out(), "УПП сохранен в файл: " + (dir / "out/УПП_a.xml").string()))
+                << checker.out();
+            EXPECT_TRUE(contains(slurp(dir / "out/УПП_a.xml"), "Документ принят")) << slurp(dir / "out/УПП_a.xml");
+        }
+}
+
 // The lines of /proc/PID/limits but that of processor time, which a run hands down as what is left of it.
 std::string limitsOf(pid_t pid) {
     std::string kept;
