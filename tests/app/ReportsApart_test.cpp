@@ -514,12 +514,13 @@ TEST(ReportsApart, AReportsProcessTakesItsBlocksFromTheCLibrarysHeap) {
 
 // An interrupt of the run ends its report's process as one, running or stopped (Ctrl+Z, or a debugger):
 // the process removes the temporary file of the protocol it writes and ends, and so does the run, with
-// nothing left.
+// nothing left: it says the interrupt once and goes on with no report after it, nor says the report's
+// process's end.
 TEST(ReportsApart, AnInterruptEndsAReportsProcessAsOneRunningOrStopped) {
     for (const bool stopped : {false, true}) {
         SCOPED_TRACE(stopped ? "stopped" : "running");
         TempDir dir("report-process-interrupted");
-        layReports(dir);
+        layReports(dir, {"b.xml"});
         HeldChecker checker(
             dir.path(), {"--indir", "in", "--outdir", "out"},
             {"MIRT_SHIM_NO_TMPFILE=1", "MIRT_SHIM_HOLD_FSYNC=1", "MIRT_SHIM_HELD=held", kRunWantsMemoryForLargeReports},
@@ -532,7 +533,59 @@ TEST(ReportsApart, AnInterruptEndsAReportsProcessAsOneRunningOrStopped) {
         EXPECT_EQ(checker.exitCode(), 130) << checker.out();
         EXPECT_TRUE(namesIn(dir / "out").empty());
         EXPECT_TRUE(mirt::testing::processesOfTheRun(checker.pid()).empty());
+        const std::string out = checker.out();
+        EXPECT_EQ(countOf(out, "Работа приложения прервана (Ctrl+C)."), 1u) << out;
+        EXPECT_FALSE(contains(out, "Ошибка обработки файла")) << out;
+        EXPECT_FALSE(contains(out, "Запуск offline-обработки EFS-1: " + (dir / "in/b.xml").string())) << out;
     }
+}
+
+// Each report's process is waited for as it ends: none is left to the run's end, ended or not, and the
+// run's caller counts their processor time. The run held as it logs the start of the second of two
+// reports apart: the first's process is gone, not a zombie of the run.
+TEST(ReportsApart, EachReportsProcessIsWaitedForAsItEnds) {
+    TempDir dir("report-processes-waited");
+    writeFile(dir / "in/a.xml", aReportCheckedApart());
+    writeFile(dir / "in/b.xml", aReportCheckedApart(2));
+    fs::create_directories(dir / "out");
+    HeldChecker checker(dir.path(), {"--indir", "in", "--outdir", "out"},
+                        {"MIRT_SHIM_HOLD_LOG=" + (dir / "in/b.xml").string(), "MIRT_SHIM_HELD=held",
+                         "MIRT_SHIM_RELEASE=release", kRunWantsMemoryForLargeReports},
+                        false, true);
+    ASSERT_TRUE(checker.waitUntil([&] { return fs::exists(dir / "held"); })) << checker.out();
+    EXPECT_TRUE(mirt::testing::processesOfTheRun(checker.pid()).empty());
+    EXPECT_TRUE(contains(checker.out(), "УПП сохранен в файл: " + (dir / "out/УПП_a.xml").string())) << checker.out();
+    writeFile(dir / "release", "");
+    EXPECT_EQ(checker.exitCode(), 0) << checker.out();
+}
+
+// A report's process that dies once its protocol is in place, the earlier protocol its write took out
+// of the name still at the temporary's (its removal failed): the run says the protocol saved and what
+// lies there, once, for the next write into the folder to take.
+TEST(ReportsApart, WhatADeadReportsProcessLeftAtATemporaryNameIsSaid) {
+    TempDir dir("report-process-left");
+    layReports(dir);
+    writeFile(dir / "out/УПП_a.xml", "<earlier/>\n");
+    HeldChecker checker(dir.path(), {"--indir", "in", "--outdir", "out"},
+                        {"MIRT_SHIM_FAIL_UNLINK=5", "MIRT_SHIM_HOLD_FOLDER_FSYNC=1", "MIRT_SHIM_HELD=held",
+                         kRunWantsMemoryForLargeReports},
+                        false, true);
+    const pid_t report = heldReport(checker, dir);
+    ASSERT_NE(report, 0) << checker.out();
+    std::string temporary;
+    for (const std::string& name : namesIn(dir / "out"))
+        if (name.ends_with(".mirt-tmp")) temporary = name;
+    ASSERT_FALSE(temporary.empty()) << "nothing at a temporary name: " << checker.out();
+    ::kill(report, SIGKILL);
+    EXPECT_EQ(checker.exitCode(), 0) << checker.out();
+    const std::string out = checker.out();
+    EXPECT_EQ(countOf(out, "УПП сохранен в файл: " + (dir / "out/УПП_a.xml").string()), 1u) << out;
+    EXPECT_EQ(countOf(out, "Прежний файл на пути УПП не удалось удалить (процесс проверки отчёта завершён сигналом "
+                           "9 (SIGKILL)), он оставлен под именем: " +
+                               (dir / "out" / temporary).string()),
+              1u)
+        << out;
+    EXPECT_EQ(slurp(dir / "out" / temporary), "<earlier/>\n");
 }
 
 // A process of a report ends with the run, whatever ends the run: killed while it writes, it writes
@@ -614,6 +667,33 @@ TEST(ReportsApart, ALimitOfProcessorTimeBoundsTheRunWithItsReports) {
                         });
     EXPECT_EQ(checker.exitCode(), -1) << checker.out();
     EXPECT_TRUE(namesIn(dir / "out").empty());
+}
+
+// A limit of processor time bounds the run whole after a report's process too: the run goes on with what
+// the limit leaves once that process's time is counted, so that a folder run of a report checked apart
+// and many small ones, all beyond a limit of one second, ends where the same run without the memory
+// limit ends (by SIGKILL, its time and its children's within a tick more than the second).
+TEST(ReportsApart, ALimitOfProcessorTimeBoundsTheRunAfterAReportsProcess) {
+    TempDir dir("report-processes-cpu-after");
+    writeFile(dir / "in/a.xml", aReportCheckedApart());
+    const std::string sample = slurp(mirt::testing::sourceDir() / "samples/valid.xml");
+    for (int i = 0; i < 1500; ++i) writeFile(dir / "in" / ("r" + std::to_string(1000 + i) + ".xml"), sample);
+    fs::create_directories(dir / "out");
+    struct rusage before {};
+    ::getrusage(RUSAGE_CHILDREN, &before);
+    HeldChecker checker(dir.path(), {"--indir", "in", "--outdir", "out"}, {kRunWantsMemoryForLargeReports}, false, true,
+                        [] {
+                            const struct rlimit second { 1, 1 };
+                            ::setrlimit(RLIMIT_CPU, &second);
+                        });
+    EXPECT_EQ(checker.exitCode(), -1) << checker.out();
+    struct rusage after {};
+    ::getrusage(RUSAGE_CHILDREN, &after);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    const double used = seconds(after.ru_utime) - seconds(before.ru_utime) + seconds(after.ru_stime) -
+                        seconds(before.ru_stime);
+    EXPECT_LT(used, 1.1) << "the run and its reports' processes took " << used << " s of a limit of 1 s";
+    EXPECT_TRUE(fs::exists(dir / "out/УПП_a.xml")) << checker.out();
 }
 
 // Where the system gives a report no process apart (here none of 40 in turn), each is checked in the
