@@ -18,6 +18,7 @@
 #include <memory>
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <new>
 #include <stdexcept>
 
@@ -444,8 +445,14 @@ std::optional<int> FolderRun::runOne(std::size_t at) {
             if (!apart_) throw;
             return apartAtOnce();
         }
-    std::optional<OutputOutcome> seen;
-    const auto refuse = [&] { notedRefusalOf(at, seen); };
+    // what the refusal saw, and a function of it that fits in place: taking no memory outside the check
+    struct Refusal {
+        const FolderRun& run;
+        std::size_t at;
+        std::optional<OutputOutcome> seen;
+    } refusal{*this, at, std::nullopt};
+    std::optional<OutputOutcome>& seen = refusal.seen;
+    const std::function<void()> refuse = [&refusal] { refusal.run.notedRefusalOf(refusal.at, refusal.seen); };
     std::optional<FileRun> run(startFile(useCase_, report, refuse));
     if (writing_) {
         {

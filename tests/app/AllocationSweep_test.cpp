@@ -241,9 +241,9 @@ std::string logOf(const fs::path& logs) {
 // A checker started in a folder of its own, its outcome read once it ends.
 class Checker {
 public:
-    // failAt: the allocation that fails, and every one after it where `persist`
+    // failAt: the allocation that fails, and every one after it where `persist`, or the `burst` from it
     Checker(const Sweep& sweep, const fs::path& reports, const fs::path& folder, long failAt, int cpu,
-            bool persist = false)
+            bool persist = false, long burst = 1)
         : folder_(folder), out_(protocolFolder(sweep, folder)) {
         fs::create_directories(out_);
         for (std::size_t i = 0; i < sweep.formats.size(); ++i)
@@ -264,6 +264,7 @@ public:
         if (const char* path = std::getenv("PATH")) env.push_back(std::string("PATH=") + path);
         if (failAt > 0) env.push_back("MIRT_SHIM_FAIL_ALLOCATION=" + std::to_string(failAt));
         if (persist) env.push_back("MIRT_SHIM_FAIL_PERSIST=1");
+        if (burst > 1) env.push_back("MIRT_SHIM_FAIL_BURST=" + std::to_string(burst));
         if (!sweep.sampled) env.push_back("MIRT_SHIM_THREADS=1");
         std::vector<char*> argv, envp;
         for (auto& a : args) argv.push_back(a.data());
@@ -594,6 +595,9 @@ std::optional<std::string> faultOf(const Outcome& o, const Outcome& clean, const
                    ? linesFault(o, clean, reports, folder, cleanFolder)
                    : std::optional<std::string>("a start failure not said once");
     if (failed > 1) return std::to_string(failed) + " reports failed for one failed allocation";
+    // under a limit a report that wanted memory in the run's own process passes apart
+    // (at the prompt a line typed may be lost, its report not checked)
+    if (sweep.limited && (own > 0 || failed > promptFailed)) return "a report failed for want of memory under a limit";
     // each report that failed said so, or lost its line at the prompt, which says so; once in all
     if (said != own + promptFailed + fileDeclined + refreshDeclined || failed > own + promptFailed ||
         own + promptFailed + fileDeclined + refreshDeclined > 1)
@@ -751,6 +755,84 @@ Outcome finished(Checker& run) {
     for (;;) {
         if (auto o = run.outcome(std::chrono::seconds(mirt::testing::kHangSeconds))) return *o;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+// Memory short for a moment longer than one call: bursts of 1 to 100 failed allocations from points
+// before a report's attempt in the run's own process, in it and about its end, alone, in a folder run
+// and at the prompt, under a limit, where a report that wants memory there is checked apart. Whatever
+// comes, the start is long over and nothing says it failed; a report is written (its protocol the
+// clean run's) or fails, said once to have wanted memory, its earlier protocol as it was, never both;
+// a folder run goes on to its summary, and the prompt to its end.
+TEST(AllocationSweep, BurstsAboutAnAttemptFailAReportAtMostNamedOnce) {
+    for (const Sweep& sweep : kSweeps) {
+        if (!sweep.limited && !(sweep.depth == 5 && sweep.formats.size() == 1 && !sweep.typed && sweep.setUp))
+            continue;
+        SCOPED_TRACE(sweep.name);
+        Sweep limited = sweep;
+        limited.limited = true;
+        TempDir dir("allocation-bursts");
+        writeReports(limited, dir.path());
+        Checker cleanRun(limited, dir.path(), dir / "clean", 0, -1);
+        const Outcome clean = finished(cleanRun);
+        ASSERT_EQ(clean.exitCode, 0) << clean.console;
+        ASSERT_FALSE(clean.renames.empty());
+        // about the first report: from the last line said before it (under the limit its own lines are
+        // held to its end), halfway to its protocol, and about its protocol's going into place
+        std::optional<long> before;
+        std::size_t line = 0;
+        std::istringstream log(clean.log);
+        for (std::string text; std::getline(log, text);) {
+            if (!text.starts_with("20")) continue;
+            if (text.find("Запуск offline-обработки EFS-1") != std::string::npos) break;
+            if (line < clean.atLog.size()) before = clean.atLog[line];
+            ++line;
+        }
+        ASSERT_TRUE(before) << clean.log;
+        const long placed = clean.renames.front();
+        for (const long k : {*before + 1, *before + 40, (*before + placed) / 2, placed - 40, placed + 3})
+            for (const long burst : {1L, 10L, 50L, 100L}) {
+                SCOPED_TRACE("from " + std::to_string(k) + ", " + std::to_string(burst) + " failed");
+                const fs::path folder = dir / ("k" + std::to_string(k) + "-" + std::to_string(burst));
+                Checker run(limited, dir.path(), folder, k, -1, false, burst);
+                const Outcome o = finished(run);
+                EXPECT_TRUE(o.exitCode == 0 || o.exitCode == 2) << o.console;
+                EXPECT_EQ(o.console.find("Ошибка запуска приложения"), std::string::npos) << o.console;
+                EXPECT_EQ(o.console.find("std::"), std::string::npos) << o.console;
+                EXPECT_TRUE(o.others.empty()) << o.others.front();
+                std::size_t failed = 0;
+                for (std::size_t i = 0; i < limited.formats.size(); ++i) {
+                    const std::string name = "УПП_" + reportName(i);
+                    const std::string& protocol = o.protocols.at(name);
+                    const std::size_t said = countOf(o.console, "Ошибка обработки файла: " +
+                                                                    (dir / "in" / reportName(i)).string() + ": " +
+                                                                    std::string(kNoMemory));
+                    EXPECT_LE(said, 1u) << name << ":\n" << o.console;
+                    if (protocol == kEarlierProtocol) {
+                        ++failed;
+                    } else {
+                        EXPECT_EQ(protocol, clean.protocols.at(name));
+                        EXPECT_EQ(said, 0u) << name << " written, its report said failed too:\n" << o.console;
+                    }
+                }
+                if (limited.folderRun) {
+                    // to its summary, or stopped before its first check where it lists its folder or tries its
+                    // output folder, said once
+                    const std::size_t stopped =
+                        countOf(o.console, "Ошибка чтения папки с входными XML-файлами: " + (dir / "in").string() +
+                                               ": " + std::string(kNoMemory)) +
+                        countOf(o.console, "Batch-обработка остановлена. Всего: " +
+                                               std::to_string(limited.formats.size()) + ", успешно: 0, с ошибками: 0");
+                    EXPECT_TRUE(summaryOf(o.console) || stopped == 1 ||
+                                o.console.find("Строк журнала не записано") != std::string::npos)
+                        << o.console;
+                    EXPECT_EQ(o.exitCode, failed > 0 ? 2 : 0) << o.console;
+                }
+                if (!limited.folderRun && !limited.typed) {
+                    EXPECT_EQ(o.exitCode, failed > 0 ? 2 : 0) << o.console;
+                }
+                fs::remove_all(folder);
+            }
     }
 }
 
