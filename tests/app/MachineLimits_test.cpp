@@ -9,6 +9,7 @@
 #include "support/HoldingShimPreload.h"
 #include "support/InProcessCheck.h"
 #include "support/ProcessRun.h"
+#include "support/ReportProcesses.h"
 #include "support/TimeBound.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@ using mirt::testing::writeFile;
 #ifdef __linux__
 
 using mirt::testing::coresToRunOn;
+using mirt::testing::kRunWantsMemoryForLargeReports;
 
 std::size_t countOf(const std::string& text, const std::string& part) {
     std::size_t count = 0;
@@ -243,10 +245,11 @@ TEST(MachineLimits, AThreadTheLimitLeavesNoRoomForIsSaidAsTheLimits) {
 #endif
 }
 
-// Under a limit a folder run checks its report in a process of its own, whose start says nothing: the
-// cache's scheduled refresh that the report's process declines for the report's room (96 MiB and 8
-// times its bytes: some 176 MiB for 10 MB) goes unsaid there, as a run of that report alone says it
-// once; the run's own process, which checks no report, has the room for its refresh.
+// Under a limit a report that wants memory in the run's own process (here the tests' shim has it want
+// it) is checked in a process of its own, whose start says nothing: the cache's scheduled refresh that
+// the report's process declines for the report's room (96 MiB and 8 times its bytes: some 176 MiB for
+// 10 MB) goes unsaid there, as a run of that report alone says it once; a folder run's own process,
+// which knows no report as it starts, has the room for its refresh.
 TEST(MachineLimits, AReportsProcessSaysNoneOfItsStart) {
 #if defined(MIRT_TEST_SANITIZED)
     GTEST_SKIP() << "the sanitizers reserve terabytes of address space at start: no limit of it lets the checker run";
@@ -261,8 +264,12 @@ TEST(MachineLimits, AReportsProcessSaysNoneOfItsStart) {
                 folder
                     ? std::vector<std::string>{"--indir", (dir / "in").string(), "--outdir", (dir / "out").string()}
                     : std::vector<std::string>{"--in", (dir / "in/r.xml").string(), "--out", (dir / "out/").string()};
+            std::vector<std::string> env{"MIRT_LOG_DIR=" + (dir / "logs").string()};
+#ifdef MIRT_HOLDING_SHIM
+            if (folder) env.insert(env.end(), {mirt::testing::holdingShimPreload(), kRunWantsMemoryForLargeReports});
+#endif
             const auto r = runChecker(
-                dir.path(), args, {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "", 0,
+                dir.path(), args, env, "", 0,
                 {"taskset", "-c", coresToRunOn(1), "prlimit", option + std::to_string(std::uint64_t(mib) << 20), "--"});
             EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
             EXPECT_EQ(namesIn(dir / "out"), std::set<std::string>{"УПП_r.xml"});
@@ -273,7 +280,8 @@ TEST(MachineLimits, AReportsProcessSaysNoneOfItsStart) {
 }
 
 // A report that passes alone under a limit of memory passes at that limit in a folder run, whatever
-// came before it: each report is checked in a process of its own. Under a data limit on two cores,
+// came before it: one that wants memory in the run's own process after the others is checked in a
+// process of its own, as it is alone. Under a data limit on two cores,
 // three reports of 15,000 persons (30 MiB) passed alone from some 202 MiB and, one after another in one
 // process, at random up to 256 (what the threads started and the allocator kept before depended on
 // timing); under the address space, a small report before a large one passes where the large one does

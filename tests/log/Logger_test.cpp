@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -134,6 +135,9 @@ struct InterruptCase {
     bool wanted;  // the first's want of memory said into it
     std::vector<std::string> said;
 };
+
+// A case as the test list and a failure name it.
+void PrintTo(const InterruptCase& c, std::ostream* out) { *out << c.name; }
 
 class HeldLinesAtAnInterrupt : public ::testing::TestWithParam<InterruptCase> {};
 
