@@ -26,7 +26,7 @@ namespace {
 #if defined(__linux__) && !defined(MIRT_TEST_SANITIZED)
 
 namespace fs = std::filesystem;
-using mirt::testing::coresToRunOn;
+using mirt::testing::CoresHeld;
 using mirt::testing::runChecker;
 using mirt::testing::TempDir;
 using mirt::testing::writeFile;
@@ -49,9 +49,9 @@ protected:
         const Case& c = GetParam();
         fs::remove_all(dir_ / "out");
         fs::create_directories(dir_ / "out");
-        const auto r = runChecker(dir_.path(), args, {"MIRT_LOG_DIR=" + (dir_ / "logs").string()}, typed, 0,
-                                  {"taskset", "-c", coresToRunOn(c.cores), "prlimit",
-                                   c.option + std::to_string(std::uint64_t(mib) << 20), "--"});
+        const auto r = runChecker(
+            dir_.path(), args, {"MIRT_LOG_DIR=" + (dir_ / "logs").string()}, typed, 0,
+            {"taskset", "-c", cores_.list(), "prlimit", c.option + std::to_string(std::uint64_t(mib) << 20), "--"});
         EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 2) << mib << " MiB: " << r.out << r.err;
         std::size_t written = 0;
         for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_ / "out")) ++written;
@@ -131,6 +131,8 @@ protected:
     }
 
     TempDir dir_{"reports-under-a-limit"};
+    // the cores of every run of the test, no other test's while it runs
+    const CoresHeld cores_{GetParam().cores};
 };
 
 TEST_P(ReportsUnderALimit, EachHasWhatItHasAlone) {
