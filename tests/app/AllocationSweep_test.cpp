@@ -625,7 +625,11 @@ TEST_P(AllocationSweep, EveryFailedAllocationEndsTheRunSoundly) {
     std::vector<fs::path> reports;
     for (std::size_t i = 0; i < sweep.formats.size(); ++i) reports.push_back(dir / "in" / reportName(i));
     const std::vector<int> cpus = mirt::testing::allowedCores();
-    const auto cpuOf = [&](long k) { return sweep.sampled ? -1 : cpus[static_cast<std::size_t>(k) % cpus.size()]; };
+    // each run on one core of those no test holds for a checker of its own as it starts
+    std::vector<int> notHeld = mirt::testing::coresNotHeld();
+    const auto cpuOf = [&](long k) {
+        return sweep.sampled ? -1 : notHeld[static_cast<std::size_t>(k) % notHeld.size()];
+    };
     // a hang: far beyond a run's time (some 50 ms, a second for 10,000 persons) on a machine busy with others
     const auto limit = std::chrono::seconds(mirt::testing::kHangSeconds);
 
@@ -714,7 +718,8 @@ TEST_P(AllocationSweep, EveryFailedAllocationEndsTheRunSoundly) {
                       << faulty << " faulty, " << std::chrono::duration_cast<std::chrono::seconds>(now - began).count()
                       << " s" << std::endl;
         }
-        while (next < points.size() && running.size() < width) {
+        if (!sweep.sampled && next < points.size() && running.size() < width) notHeld = mirt::testing::coresNotHeld();
+        while (next < points.size() && running.size() < (sweep.sampled ? width : std::min(width, notHeld.size()))) {
             const long k = points[next++];
             running.emplace_back(
                 k, std::make_unique<Checker>(sweep, dir.path(), dir / ("k" + std::to_string(k)), k, cpuOf(k)));

@@ -26,7 +26,7 @@ namespace {
 #if defined(__linux__) && !defined(MIRT_TEST_SANITIZED)
 
 namespace fs = std::filesystem;
-using mirt::testing::coresToRunOn;
+using mirt::testing::CoresHeld;
 using mirt::testing::runChecker;
 using mirt::testing::TempDir;
 using mirt::testing::writeFile;
@@ -49,9 +49,9 @@ protected:
         const Case& c = GetParam();
         fs::remove_all(dir_ / "out");
         fs::create_directories(dir_ / "out");
-        const auto r = runChecker(dir_.path(), args, {"MIRT_LOG_DIR=" + (dir_ / "logs").string()}, typed, 0,
-                                  {"taskset", "-c", coresToRunOn(c.cores), "prlimit",
-                                   c.option + std::to_string(std::uint64_t(mib) << 20), "--"});
+        const auto r = runChecker(
+            dir_.path(), args, {"MIRT_LOG_DIR=" + (dir_ / "logs").string()}, typed, 0,
+            {"taskset", "-c", cores_.list(), "prlimit", c.option + std::to_string(std::uint64_t(mib) << 20), "--"});
         EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 2) << mib << " MiB: " << r.out << r.err;
         std::size_t written = 0;
         for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_ / "out")) ++written;
@@ -59,14 +59,20 @@ protected:
     }
 
     // The lowest limit in MiB at which a report passes alone (more never fails where less passed),
-    // looked for from `near` where given, else from what a report of its size needs: some four times
-    // its bytes and 70 MiB of address space, 56 MiB less of data. Steps of 1, 2, 4 ... MiB away from it
-    // find a limit that passes and one that fails; halving between them, the floor.
-    int floorOf(const fs::path& report, int near = 0) {
+    // and the highest found to fail below it, looked for from `near` where given, else from what a
+    // report of its size needs, which the run's start bounds from below (90 MiB of address space, 34
+    // of data): some two and a half times its bytes written as other programs write them, 1.8 times
+    // indented, and 70 MiB of address space, 56 MiB less of data. Steps of 1, 2, 4 ... MiB away from
+    // it find a limit that passes and one that fails; halving between them, the floor.
+    struct Floor {
+        int passing, failing;
+    };
+    Floor searchFloor(const fs::path& report, bool compact, int near) {
         const std::vector<std::string> args{"--in", report.string(), "--out", (dir_ / "out/").string()};
-        const int guess = near ? near
-                               : static_cast<int>(fs::file_size(report) >> 20) * 4 +
-                                     (std::string_view(GetParam().option) == "--as=" ? 70 : 14);
+        const bool space = std::string_view(GetParam().option) == "--as=";
+        const double mib = static_cast<double>(fs::file_size(report)) / (1 << 20);
+        const int guess =
+            near ? near : std::max(space ? 90 : 34, static_cast<int>((space ? 70 : 14) + mib * (compact ? 2.5 : 1.8)));
         int passing = guess, failing = guess;
         if (passes(args, guess, 1)) {
             for (int step = 1; failing > 40; step *= 2) {
@@ -79,7 +85,7 @@ protected:
                 passing = failing + step;
                 if (passing > 400) {
                     ADD_FAILURE() << "no pass under 400 MiB";
-                    return 400;
+                    return {400, 400};
                 }
                 if (passes(args, passing, 1)) break;
                 failing = passing;
@@ -89,16 +95,22 @@ protected:
             const int mid = (failing + passing) / 2;
             (passes(args, mid, 1) ? passing : failing) = mid;
         }
-        return passing;
+        return {passing, failing};
+    }
+    int floorOf(const fs::path& report, bool compact, int near = 0) {
+        return searchFloor(report, compact, near).passing;
     }
 
-    // floorOf, the floor tried once more a MiB below, where the report must fail: the floor the
-    // steps above it start from is the report's own, not one that gives the run more room.
-    int exactFloorOf(const fs::path& report) {
-        const int floor = floorOf(report);
-        EXPECT_FALSE(passes({"--in", report.string(), "--out", (dir_ / "out/").string()}, floor - 1, 1))
-            << "the report passes alone a MiB below the floor found, " << floor << " MiB";
-        return floor;
+    // floorOf, where the report must fail a MiB below the floor (the search found it so, or it is
+    // tried there): the floor the steps above it start from is the report's own, not one that gives
+    // the run more room.
+    int exactFloorOf(const fs::path& report, bool compact) {
+        const Floor floor = searchFloor(report, compact, 0);
+        if (floor.failing != floor.passing - 1) {
+            EXPECT_FALSE(passes({"--in", report.string(), "--out", (dir_ / "out/").string()}, floor.passing - 1, 1))
+                << "the report passes alone a MiB below the floor found, " << floor.passing << " MiB";
+        }
+        return floor.passing;
     }
 
     // A report of the generator's, written into the test's folder.
@@ -131,14 +143,16 @@ protected:
     }
 
     TempDir dir_{"reports-under-a-limit"};
+    // the cores of every run of the test, no other test's while it runs
+    const CoresHeld cores_{GetParam().cores};
 };
 
 TEST_P(ReportsUnderALimit, EachHasWhatItHasAlone) {
     std::vector<fs::path> reports;
     for (std::uint64_t seed = 4; seed <= 5; ++seed)
         reports.push_back(generated("r" + std::to_string(seed) + ".xml", 20700, seed, true));
-    const int first = exactFloorOf(reports[0]);
-    const int two = std::max(first, floorOf(reports[1], first));
+    const int first = exactFloorOf(reports[0], true);
+    const int two = std::max(first, floorOf(reports[1], true, first));
     if (!GetParam().prompt) {
         EXPECT_EQ(failuresAbove(two, {0, 1, 2, 3, 9, 24}, folderOf(reports), 2), "")
             << "two reports, each passing alone from " << two << " MiB at the latest, fail in one run at these MiB";
@@ -170,7 +184,7 @@ TEST_P(ReportsUnderALimit, ALargeReportAfterASmallOneHasWhatItHasAlone) {
         SCOPED_TRACE(shape.name);
         const fs::path small = generated("small.xml", 2000, 8, shape.compact);
         const fs::path large = generated("large.xml", shape.persons, 7, shape.compact);
-        const int alone = std::max(exactFloorOf(large), floorOf(small));
+        const int alone = std::max(exactFloorOf(large, shape.compact), floorOf(small, shape.compact));
         if (!GetParam().prompt) {
             EXPECT_EQ(failuresAbove(alone, {0, 1, 2, 4, 8, 16, 21}, folderOf({small, large}), 2), "")
                 << "a report passing alone from " << alone << " MiB fails after a small one at these MiB";

@@ -33,7 +33,7 @@ using mirt::testing::writeFile;
 
 #ifdef __linux__
 
-using mirt::testing::coresToRunOn;
+using mirt::testing::CoresHeld;
 using mirt::testing::kRunWantsMemoryForLargeReports;
 
 std::size_t countOf(const std::string& text, const std::string& part) {
@@ -170,7 +170,7 @@ TEST(MachineLimits, MoreAddressSpaceNeverFailsWhereLessPassed) {
         } else {
             writeFile(dir / "in/a.xml", sample());
         }
-        const std::string cores = coresToRunOn(c.cores);
+        const CoresHeld cores(c.cores);
         std::string codes;
         int firstPass = 0;
         bool failedAfter = false;
@@ -178,7 +178,7 @@ TEST(MachineLimits, MoreAddressSpaceNeverFailsWhereLessPassed) {
             const auto r = runChecker(
                 dir.path(), {"--in", (dir / "in/a.xml").string(), "--out", (dir / "out/").string()},
                 {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "", 0,
-                {"taskset", "-c", cores, "prlimit", "--as=" + std::to_string(std::uint64_t(mb) << 20), "--"});
+                {"taskset", "-c", cores.list(), "prlimit", "--as=" + std::to_string(std::uint64_t(mb) << 20), "--"});
             codes += " " + std::to_string(mb) + ":" + std::to_string(r.exitCode);
             EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 2) << mb << " MiB: " << r.out << r.err;
             if (r.exitCode == 0 && !firstPass) firstPass = mb;
@@ -256,6 +256,7 @@ TEST(MachineLimits, AReportsProcessSaysNoneOfItsStart) {
 #else
     TempDir dir("room-from-the-start");
     writeFile(dir / "in/r.xml", generated(5000));
+    const CoresHeld core(1);
     for (const auto& [option, mib] : {std::pair{"--as=", 240}, std::pair{"--data=", 180}}) {
         for (const bool folder : {false, true}) {
             SCOPED_TRACE(std::string(option) + std::to_string(mib) + (folder ? " MiB, a folder run" : " MiB"));
@@ -270,7 +271,7 @@ TEST(MachineLimits, AReportsProcessSaysNoneOfItsStart) {
 #endif
             const auto r = runChecker(
                 dir.path(), args, env, "", 0,
-                {"taskset", "-c", coresToRunOn(1), "prlimit", option + std::to_string(std::uint64_t(mib) << 20), "--"});
+                {"taskset", "-c", core.list(), "prlimit", option + std::to_string(std::uint64_t(mib) << 20), "--"});
             EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
             EXPECT_EQ(namesIn(dir / "out"), std::set<std::string>{"УПП_r.xml"});
             EXPECT_EQ(countOf(r.out, "Плановое обновление кэша не будет выполняться: "), folder ? 0u : 1u) << r.out;
@@ -319,13 +320,14 @@ TEST(MachineLimits, AFolderRunPassesWhereEachOfItsReportsPassesAlone) {
             fs::copy_file(reports / name, dir / "in" / name);
             written.insert("УПП_" + name);
         }
+        const CoresHeld cores(c.cores);
         for (const int mib : c.limitsMiB) {
             SCOPED_TRACE(std::to_string(mib) + " MiB");
             const fs::path out = dir / ("out-" + std::to_string(mib));
-            const auto r = runChecker(dir.path(), {"--indir", (dir / "in").string(), "--outdir", out.string()},
-                                      {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "", 0,
-                                      {"taskset", "-c", coresToRunOn(c.cores), "prlimit",
-                                       c.option + std::to_string(std::uint64_t(mib) << 20), "--"});
+            const auto r = runChecker(
+                dir.path(), {"--indir", (dir / "in").string(), "--outdir", out.string()},
+                {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "", 0,
+                {"taskset", "-c", cores.list(), "prlimit", c.option + std::to_string(std::uint64_t(mib) << 20), "--"});
             EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
             EXPECT_EQ(r.out.find("недостаточно памяти"), std::string::npos) << r.out;
             EXPECT_EQ(namesIn(out), written);

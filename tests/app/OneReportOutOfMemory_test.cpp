@@ -161,10 +161,7 @@ TEST_P(OneReportOutOfMemory, AFailedAllocationInTheFirstReportsStartFailsItAlone
     fs::create_directories(in);
     for (std::size_t i = 0; i < road.reports; ++i)
         fs::copy_file(mirt::testing::sourceDir() / "samples" / kSamples[i], in / kSamples[i]);
-    const std::vector<int> cpus = mirt::testing::allowedCores();
-    ASSERT_FALSE(cpus.empty());
-
-    const Outcome clean = runOf(road, in, dir.path(), 0, cpus.front());
+    const Outcome clean = runOf(road, in, dir.path(), 0, mirt::testing::coresNotHeld().front());
     ASSERT_EQ(clean.exitCode, 0) << clean.console;
     ASSERT_EQ(clean.protocols.size(), road.reports) << clean.console;
     ASSERT_EQ(clean.atRenames.size(), road.reports) << "the shim sees no protocol go into place";
@@ -190,6 +187,8 @@ TEST_P(OneReportOutOfMemory, AFailedAllocationInTheFirstReportsStartFailsItAlone
     std::map<std::string, std::string> firstConsoles;  // by fault
     std::size_t firstFailed = 0;
     for (std::size_t next = 0; next < points.size();) {
+        // a run on each core that no test holds for a checker of its own
+        const std::vector<int> cpus = mirt::testing::coresNotHeld();
         std::vector<std::pair<long, std::future<Outcome>>> batch;
         for (std::size_t i = 0; i < cpus.size() && next < points.size(); ++i, ++next) {
             const long k = points[next];

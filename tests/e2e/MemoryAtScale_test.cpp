@@ -78,12 +78,10 @@ long long peakOf(const std::vector<std::string>& arguments, const std::filesyste
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    // the child runs where the thread that spawns it may
+    // the child runs where the thread that spawns it may, on a core held until it has ended
+    const mirt::testing::OnOneCore core(oneCore);
     pid_t pid = 0;
-    const int spawned = [&] {
-        const mirt::testing::OnOneCore core(oneCore);
-        return posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    }();
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return -1;
     int status = 0;
