@@ -193,6 +193,40 @@ TEST(ReportsApart, AFolderRunAndThePromptSayUnderALimitWhatTheySayWithout) {
     }
 }
 
+// An attempt that wants memory late in its check, its ids and lines taken (one allocation failed, at
+// points from its first protocol's going into place back into its check), gives them back: the report
+// checked apart, and the one after it, say with the debug logs what a run without the failure says,
+// the ids of the reports and records included, the same protocols and exit code.
+TEST(ReportsApart, AnAttemptThatWantsMemoryLateGivesBackItsIdsAndLines) {
+    TempDir dir("reports-apart-late");
+    const std::string sample = slurp(mirt::testing::sourceDir() / "samples/valid.xml");
+    const std::string shim = mirt::testing::holdingShimPreload();
+    const std::vector<std::string> args{"--debug-logs", "--indir", "in", "--outdir", "out"};
+    const auto run = [&](std::vector<std::string> env) {
+        fs::remove_all(dir / "out");
+        fs::remove_all(dir / "logs");
+        fs::create_directories(dir / "out");
+        writeFile(dir / "in/a.xml", sample);
+        writeFile(dir / "in/b.xml", sample);
+        env.insert(env.end(), {shim, "MIRT_SHIM_THREADS=1", "MIRT_LOG_DIR=" + (dir / "logs").string()});
+        return runChecker(dir.path(), args, env, "", 0, kGenerousLimit);
+    };
+    const auto clean = run({"MIRT_SHIM_COUNT_AT_RENAMES=" + (dir / "renames").string()});
+    ASSERT_EQ(clean.exitCode, 0) << clean.out;
+    const auto expected = whatItLeaves(dir, clean);
+    ASSERT_TRUE(contains(expected.at("console"), "efs1Id=2")) << expected.at("console");
+    std::istringstream renames(slurp(dir / "renames"));
+    long placed = 0;
+    ASSERT_TRUE(renames >> placed);
+    for (const long before : {1L, 200L, 2000L}) {
+        SCOPED_TRACE("one allocation failed " + std::to_string(before) + " before the first protocol is in place");
+        const auto failed = run({"MIRT_SHIM_FAIL_ALLOCATION=" + std::to_string(placed - before)});
+        auto under = whatItLeaves(dir, failed);
+        for (const auto& [what, text] : expected)
+            EXPECT_TRUE(under[what] == text) << what << " differs:\n" << firstDifference(text, under[what]);
+    }
+}
+
 // The folder `in` with a report checked apart at a.xml and the sample at each of `others`, and an
 // empty folder `out`.
 void layReports(const TempDir& dir, std::initializer_list<const char*> others = {}) {
