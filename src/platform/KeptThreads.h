@@ -49,7 +49,9 @@ private:
 // goes to a thread that waits for work, or to a new one where none waits: a task never waits for
 // a thread, whatever the others wait for. A thread waits for work again before the result of its
 // task is handed out, so that a task started once the last one's result is in takes its thread.
-// Destruction runs the tasks given and ends the threads. The child of a fork starts its own.
+// Destruction runs the tasks given and ends the threads. The child of a fork starts its own: the
+// program forks nothing (a report's process is spawned and runs the program anew), but a process that
+// links it may, as the tests do to run a check in a child that can be killed.
 class KeptThreads {
 public:
     // The threads of the process: never destroyed, they wait for work until the process ends.
