@@ -1,10 +1,11 @@
-// Under a limit of memory each report of a folder run, or typed at the prompt after another, is
-// checked in a process of its own and has what it has alone: from the lowest limit in MiB at which each
-// of the reports passes alone, every MiB above it up to 3, then limits up to 24 MiB above it, pass the
-// run of them all. Two large reports of about one size, written as other programs write them (without
-// indentation, with Latin namespace prefixes, 20,700 persons, 31 MB): checked in the run's process the
-// second failed from its floor alone to 24 MiB above it, what the first left in the heap taking the
-// room of its segments. And a large report after a small one, in that writing and indented.
+// Under a limit of memory each report of a folder run, or typed at the prompt after another, has what
+// it has alone (one that wants memory in the run's own process after the others is checked in a
+// process of its own): from the lowest limit in MiB at which each of the reports passes alone, every
+// MiB above it up to 3, then limits up to 24 MiB above it, pass the run of them all. Two large reports
+// of about one size, written as other programs write them (without indentation, with Latin namespace
+// prefixes, 20,700 persons, 31 MB): checked in the run's process alone, the second failed from its
+// floor alone to 24 MiB above it, what the first left in the heap taking the room of its segments.
+// And a large report after a small one, in that writing and indented.
 
 #include "gen-report/ReportGenerator.h"
 #include "support/Cores.h"
