@@ -450,11 +450,8 @@ FileKind entryKind(const fs::path& path) {
     return S_ISLNK(st.st_mode) ? FileKind::LINK : asEntry(kindOf(st));
 }
 
-std::FILE* openRegularFile(const fs::path& path, OpenMode mode, AtLink link, TargetKind* kind) {
-    const bool append = mode == OpenMode::APPEND;
-    const int fd = openRegular(path, append ? O_WRONLY | O_APPEND | O_CREAT : O_RDONLY, link, kind);
-    if (fd < 0) return nullptr;
-    std::FILE* file = ::fdopen(fd, append ? "ab" : "rb");
+std::FILE* streamOf(int fd, const char* mode) {
+    std::FILE* file = ::fdopen(fd, mode);
     if (!file) {
         const int error = errno;
         ::close(fd);
@@ -463,6 +460,27 @@ std::FILE* openRegularFile(const fs::path& path, OpenMode mode, AtLink link, Tar
         errno = error;
     }
     return file;
+}
+
+std::FILE* openRegularFile(const fs::path& path, OpenMode mode, AtLink link, TargetKind* kind) {
+    const bool append = mode == OpenMode::APPEND;
+    const int fd = openRegular(path, append ? O_WRONLY | O_APPEND | O_CREAT : O_RDONLY, link, kind);
+    if (fd < 0) return nullptr;
+    return streamOf(fd, append ? "ab" : "rb");
+}
+
+std::FILE* reopenRegularFile(int fd, TargetKind* kind) {
+    const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (own < 0) return nullptr;
+    struct stat st;
+    if (::fstat(own, &st) != 0 || !S_ISREG(st.st_mode) || ::lseek(own, 0, SEEK_SET) != 0) {
+        const int error = S_ISREG(st.st_mode) ? errno : EINVAL;
+        if (kind && !S_ISREG(st.st_mode)) *kind = kindOf(st);
+        ::close(own);
+        errno = error;
+        return nullptr;
+    }
+    return streamOf(own, "rb");
 }
 
 int createFileLike(const fs::path& path, std::FILE* like) {

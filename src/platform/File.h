@@ -72,6 +72,12 @@ enum class OpenMode { READ, APPEND };
 // (errno says why).
 // Throws std::bad_alloc where the C library has no memory for the stream.
 std::FILE* openRegularFile(const std::filesystem::path& path, OpenMode mode, AtLink link, TargetKind* kind = nullptr);
+#ifndef _WIN32
+// The regular file this process has open at `fd`, as a stream of its own to read from its start (on a
+// descriptor of its own, which shares the offset); nullptr, errno set and `kind` (where given) telling
+// what is open there, where it is no regular file or cannot be read so.
+std::FILE* reopenRegularFile(int fd, TargetKind* kind = nullptr);
+#endif
 
 // Creates the file `path` for writing, where nothing is yet (nothing there is followed or
 // replaced), with the permissions of the open file `like` at most (on Windows its access list,

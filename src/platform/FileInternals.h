@@ -5,6 +5,7 @@
 
 #include "platform/File.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -57,6 +58,10 @@ FileIdentity identityOf(const struct stat& st);
 // the open is not waited on (a pipe without a writer or reader: O_NONBLOCK), made the controlling
 // terminal (O_NOCTTY) or kept open.
 int openRegular(const std::filesystem::path& path, int flags, AtLink link, TargetKind* kind = nullptr);
+
+// The descriptor as a stream of `mode`, which takes it; where none can be made the descriptor is
+// closed and nullptr answered (errno set), but for a want of memory, thrown as std::bad_alloc.
+std::FILE* streamOf(int fd, const char* mode);
 
 bool writeAll(int fd, std::string_view bytes);
 

@@ -854,14 +854,7 @@ std::FILE* OutputPlace::openToRead(TargetKind* kind, std::optional<FileIdentity>
     }
     if (identity) *identity = identityOf(st);
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    std::FILE* file = ::fdopen(fd, "rb");
-    if (!file) {
-        const int error = errno;
-        ::close(fd);
-        if (error == ENOMEM) throw std::bad_alloc();
-        errno = error;
-    }
-    return file;
+    return streamOf(fd, "rb");
 }
 
 void OutputPlace::makeFolders() const {

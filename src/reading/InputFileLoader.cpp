@@ -20,12 +20,6 @@
 #include <system_error>
 #include <utility>
 
-#ifndef _WIN32
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 namespace mirt::reading {
 
 std::size_t findInvalidUtf8(std::string_view bytes) {
@@ -164,40 +158,6 @@ std::shared_ptr<KeptFile> InputFileLoader::keepFileOf(const std::filesystem::pat
     return slot;
 }
 
-namespace {
-
-// The file handed at `from` as a stream of its own, read from its start: refused unless a regular file.
-std::FILE* openHanded(int from, platform::TargetKind* kind) {
-#ifdef _WIN32
-    (void)from;
-    (void)kind;
-    errno = EBADF;
-    return nullptr;
-#else
-    const int fd = ::fcntl(from, F_DUPFD_CLOEXEC, 0);
-    if (fd < 0) return nullptr;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::lseek(fd, 0, SEEK_SET) != 0) {
-        const int error = errno;
-        if (kind && ::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode))
-            *kind = S_ISDIR(st.st_mode) ? platform::TargetKind::DIRECTORY : platform::TargetKind::OTHER;
-        ::close(fd);
-        errno = error;
-        return nullptr;
-    }
-    std::FILE* file = ::fdopen(fd, "rb");
-    if (!file) {
-        const int error = errno;
-        ::close(fd);
-        if (error == ENOMEM) throw std::bad_alloc();
-        errno = error;
-    }
-    return file;
-#endif
-}
-
-}  // namespace
-
 platform::MemoryDocumentFile InputFileLoader::read(const std::filesystem::path& file_path, int from,
                                                    std::shared_ptr<std::FILE>& opened) {
     const std::string shown = platform::shownPath(std::filesystem::path(file_path).make_preferred());
@@ -205,12 +165,18 @@ platform::MemoryDocumentFile InputFileLoader::read(const std::filesystem::path& 
     // opened without waiting, refused unless a regular file: a pipe without a writer would wait
     // forever, a device such as /dev/zero never end
     platform::TargetKind kind = platform::TargetKind::MISSING;
-    const std::shared_ptr<std::FILE> in(
-        from >= 0 ? openHanded(from, &kind)
-                  : platform::openRegularFile(file_path, platform::OpenMode::READ, platform::AtLink::FOLLOW, &kind),
-        [](std::FILE* file) {
-            if (file) std::fclose(file);
-        });
+    const auto open = [&]() -> std::FILE* {
+#ifndef _WIN32
+        // handed open: that file, whatever its path names now
+        if (from >= 0) return platform::reopenRegularFile(from, &kind);
+#else
+        (void)from;
+#endif
+        return platform::openRegularFile(file_path, platform::OpenMode::READ, platform::AtLink::FOLLOW, &kind);
+    };
+    const std::shared_ptr<std::FILE> in(open(), [](std::FILE* file) {
+        if (file) std::fclose(file);
+    });
     if (!in) {
         const std::error_code error(errno, std::generic_category());
         throw platform::IoException(message, kind == platform::TargetKind::MISSING

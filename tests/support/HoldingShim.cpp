@@ -292,17 +292,21 @@ void writeAllocations(const char* file, bool appended) {
 // The blocks asked of mimalloc, in every process, a report's apart too.
 std::atomic<long> mimallocBlocks{0};
 
-void sayMimallocBlocks() {
-    const char* file = std::getenv("MIRT_SHIM_COUNT_MIMALLOC");
-    if (!file) return;
+// The first `n` bytes of `line` added to the end of `file`, where it is set; nothing here allocates.
+void appendLine(const char* file, const char* line, int n) {
+    if (!file || n <= 0) return;
     static const auto open = next<Open>("open");
     const int fd = open(file, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) return;
+    static const auto realWrite = next<ssize_t (*)(int, const void*, std::size_t)>("write");
+    (void)realWrite(fd, line, static_cast<std::size_t>(n));
+    ::close(fd);
+}
+
+void sayMimallocBlocks() {
     char line[40];
     const int n = std::snprintf(line, sizeof line, "%s %ld\n", aReportApart ? "apart" : "run", mimallocBlocks.load());
-    static const auto realWrite = next<ssize_t (*)(int, const void*, std::size_t)>("write");
-    if (n > 0) (void)realWrite(fd, line, static_cast<std::size_t>(n));
-    ::close(fd);
+    appendLine(std::getenv("MIRT_SHIM_COUNT_MIMALLOC"), line, std::min<int>(n, sizeof line - 1));
 }
 
 void sayAllocations() {
@@ -312,16 +316,9 @@ void sayAllocations() {
 
 // A call added to the file of MIRT_SHIM_CALLS, where it is set.
 void noteCall(std::string_view call) {
-    const char* file = std::getenv("MIRT_SHIM_CALLS");
-    if (!file) return;
-    static const auto open = next<Open>("open");
-    const int fd = open(file, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) return;
     char line[32];
     const int n = std::snprintf(line, sizeof line, "%.*s\n", static_cast<int>(call.size()), call.data());
-    static const auto realWrite = next<ssize_t (*)(int, const void*, std::size_t)>("write");
-    if (n > 0) (void)realWrite(fd, line, static_cast<std::size_t>(n));
-    ::close(fd);
+    appendLine(std::getenv("MIRT_SHIM_CALLS"), line, std::min<int>(n, sizeof line - 1));
 }
 // What the tree is changed by at a point of the run (MIRT_SHIM_AT_LOOK, MIRT_SHIM_AT_RENAME): parsed
 // from "<what>:<argument>[:<argument>]" into buffers of its own; nothing here allocates.
