@@ -294,13 +294,13 @@ constexpr std::uint64_t kRoomBeforeAReport = std::uint64_t{96} << 20;
 // the run's own process, whose heap grows by mimalloc's segments of 32 MiB, 0 to 416 MiB, within 17
 // MiB and 67 bytes a tag; in a process apart, whose heap grows by pages, 34 to 406 MiB, within 15 MiB
 // and 63 bytes a tag. A core more holds its share of the check (a second parse, a worker of the rules'
-// pool) beyond its thread: within 8 MiB and 8 bytes a tag.
+// pool) beyond its thread: with every core taken, 2 MiB more at most, up to 1.8 million tags.
 struct RoomOfACheck {
     std::uint64_t floor;
     std::uint64_t perTag;
 };
 constexpr RoomOfACheck kInSegments{std::uint64_t{20} << 20, 70}, kByPages{std::uint64_t{16} << 20, 64},
-    kOfACore{std::uint64_t{8} << 20, 8};
+    kOfACore{std::uint64_t{4} << 20, 2};
 constexpr std::uint64_t kRoomOfATextByte = 2;
 
 std::uint64_t roomOf(const RoomOfACheck& room, std::uint64_t tags) {

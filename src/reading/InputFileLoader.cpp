@@ -146,7 +146,8 @@ std::optional<std::uint64_t> roomOfACheckOf(const std::filesystem::path& path) {
             platform::openRegularFile(path, platform::OpenMode::READ, platform::AtLink::FOLLOW), &std::fclose);
         const auto state = in ? platform::openFileState(in.get()) : std::nullopt;
         if (!state) return std::nullopt;
-        return platform::roomOfACheck(state->size, tagsOf(descriptorOf(in.get()), state->size));
+        const std::uint64_t room = platform::roomOfACheck(state->size, tagsOf(descriptorOf(in.get()), state->size));
+        return room - std::min(room, platform::MemoryDocumentFile::heldBytes());
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -68,8 +68,10 @@ private:
 // bytes, denser than any writing of a report measured.
 std::uint64_t tagsOf(int descriptor, std::uint64_t bytes);
 
-// What a check of the report at `path` (followed) needs of a limit of memory in this process, as its
-// size and its tags tell (platform::roomOfACheck); nothing where no regular file can be opened there.
+// What a check of the report at `path` (followed) needs of a limit of memory in this process beyond
+// what it holds now, as its size and its tags tell (platform::roomOfACheck): less the documents held,
+// whose room is the check's (its own report read ahead, or another's given back as its check reads
+// on); nothing where no regular file can be opened there.
 std::optional<std::uint64_t> roomOfACheckOf(const std::filesystem::path& path);
 
 // Position of the first byte that is not part of a well-formed UTF-8
