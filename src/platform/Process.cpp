@@ -461,6 +461,9 @@ unsigned availableCores() {
     const unsigned cores = affinityCores();
     const auto limit = tightestLimit();
     if (!limit) return cores;
+    // a heap that grows by pages is one arena, whose lock the threads of a check would take turns at:
+    // on two cores a check there took 1.3 times as long as on one (reports of 12, 30 and 51 MiB)
+    if (heapGrowsByPages()) return 1;
     std::uint64_t room = roomLeft(*limit);
     const std::uint64_t ofACore = roomOfACore.load(std::memory_order_relaxed);
     const int kept = keptThreads.load(std::memory_order_relaxed);

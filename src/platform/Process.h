@@ -130,7 +130,7 @@ void reserveForAReport(std::uint64_t bytes, std::uint64_t tags);
 // The number of processors this process may run on (its affinity), at least 1; under a limit of
 // memory, no more than 1 and the cores its room holds with what the reports under way still need to
 // spare: each what its share of the check holds (a second parse, a worker of the rules' pool) and
-// a thread where none is kept for it.
+// a thread where none is kept for it; 1 where the heap grows by pages (a process apart).
 unsigned availableCores();
 
 // Tells the processor the thread is spinning on a value another thread will change.
