@@ -291,10 +291,10 @@ constexpr std::uint64_t kRoomBeforeAReport = std::uint64_t{96} << 20;
 // indented alike; and at least twice its bytes, for a report whose texts are long. Measured
 // (docs/memory-limits.md) as the least limit at which each of 38 reports of 2 to 152 MiB, 85,000 to
 // 6.8 million tags, passes alone on one core, less what the process holds as the report begins: in
-// the run's own process, whose heap grows by mimalloc's segments of 32 MiB, 0 to 416 MiB, within 17
-// MiB and 67 bytes a tag; in a process apart, whose heap grows by pages, 34 to 406 MiB, within 15 MiB
-// and 63 bytes a tag. A core more holds its share of the check (a second parse, a worker of the rules'
-// pool) beyond its thread: with every core taken, 2 MiB more at most, up to 1.8 million tags.
+// the run's own process, whose heap grows by mimalloc's segments of 32 MiB, 0 to 416 MiB, 9 to 56 MiB
+// below the bound; in a process apart, whose heap grows by pages, 34 to 406 MiB, 2 to 23 below it. A
+// core more holds its share of the check (a second parse, a worker of the rules' pool) beyond its
+// thread: with every core taken, 2 MiB more at most, up to 1.8 million tags.
 struct RoomOfACheck {
     std::uint64_t floor;
     std::uint64_t perTag;

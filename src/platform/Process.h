@@ -95,9 +95,9 @@ std::optional<MemoryLimit> limitWithoutRoomFor(std::uint64_t bytes);
 // without a limit.
 std::optional<MemoryLimit> limitWithoutRoomForAThread();
 
-// Notes a thread taken for good, or `count` of them ended (a negative count): the room a core more
+// Notes `count` threads kept for tasks taken, or ended where it is negative: the room a core more
 // takes counts the thread it runs on only where none is kept for it, and what the reports under way
-// still need counts a thread taken since they began as taken beside them.
+// may take counts a thread taken since they began beside what they need.
 void noteKeptThreads(int count);
 
 // Whether another thread fits: no limit leaves it without room.
