@@ -15,6 +15,7 @@
 #include "platform/OutputPlace.h"
 #include "platform/OwnFiles.h"
 #include "platform/Process.h"
+#include "reading/InputFileLoader.h"
 #include "values/HeldCause.h"
 #include "xml/OutOfMemory.h"
 
@@ -570,13 +571,9 @@ bool ReportApart::wantedMemory(std::exception_ptr failure) {
 
 ReportApart::Road ReportApart::roadOf(const fs::path& input) {
     if (!wanted()) return Road::HERE;
-    std::error_code sizeUnknown;
-    const std::uintmax_t size = fs::file_size(input, sizeUnknown);
-    // a check holds some two to three times its report's bytes at its peak, whatever its heap
-    return !sizeUnknown &&
-                   platform::limitLeavesLessThan(std::min<std::uintmax_t>(size, std::uintmax_t{1} << 60) / 2 * 5)
-               ? Road::APART
-               : Road::ATTEMPT;
+    // what a check of the report needs in the run's own process, as its size and its markup tell
+    const auto room = reading::roomOfACheckOf(input);
+    return room && platform::limitLeavesLessThan(*room) ? Road::APART : Road::ATTEMPT;
 }
 
 void ReportApart::enable() noexcept {

@@ -35,8 +35,9 @@ public:
 
     // How a report is checked: in the run's own process alone, as without a limit (HERE: no report is
     // checked apart); there first, and apart where it wants memory there (ATTEMPT); or apart at once,
-    // where what the run's own process has left of the limit is less than a check of the report needs
-    // at the least, so that an attempt would only cost its time (APART).
+    // where what the run's own process has left of the limit is less than what a check of the report
+    // needs there, as its size and its markup tell, so that an attempt would only cost its time
+    // (APART).
     enum class Road { HERE, ATTEMPT, APART };
     static Road roadOf(const std::filesystem::path& input);
 

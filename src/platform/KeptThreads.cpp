@@ -38,6 +38,7 @@ void KeptThreads::forgetTheParentsThreads() {
     forgotten->push_back(std::make_unique<Forgotten>(Forgotten{std::move(threads_), std::move(jobs_)}));
     threads_.clear();
     jobs_.clear();
+    noteKeptThreads(-static_cast<int>(forgotten->back()->threads.size()));
     new (&mutex_) std::mutex;
     new (&posted_) std::condition_variable;
     waiting_ = 0;
@@ -51,6 +52,7 @@ KeptThreads::~KeptThreads() {
     }
     posted_.notify_all();
     for (Thread& thread : threads_) thread.join();
+    noteKeptThreads(-static_cast<int>(threads_.size()));
 }
 
 std::size_t KeptThreads::threadCount() const {
@@ -127,6 +129,7 @@ void KeptThreads::post(std::unique_ptr<Job>& job) {
         throw noMemory();
     }
     ++waiting_;  // the new thread, until it takes a job
+    noteKeptThreads(1);
 }
 
 void KeptThreads::work() {

@@ -3,6 +3,7 @@
 #include "platform/MappingApart.h"
 #include "platform/Process.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
@@ -31,13 +32,18 @@ struct MemoryDocumentFile::GivenBack {
 #endif
 };
 
-#ifdef __linux__
 namespace {
+#ifdef __linux__
 constexpr int kMappingFlags = MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE;
-}  // namespace
 #endif
 
+std::atomic<std::uint64_t> bytesHeld{0};
+}  // namespace
+
+std::uint64_t MemoryDocumentFile::heldBytes() noexcept { return bytesHeld.load(std::memory_order_relaxed); }
+
 void MemoryDocumentFile::Release::operator()(char* bytes) const noexcept {
+    bytesHeld.fetch_sub(held - givenBack, std::memory_order_relaxed);
 #ifdef __linux__
     if (mapped) {
         ::munmap(bytes, mapped);
@@ -62,13 +68,16 @@ MemoryDocumentFile MemoryDocumentFile::withRoom(std::size_t size) {
     if (size > kMappedAbove && underAMemoryLimit()) {
         const std::size_t bytes = (size + pageBytes() - 1) / pageBytes() * pageBytes();
         if (char* room = mapApart(bytes)) {
-            file.data_ = std::unique_ptr<char[], Release>(room, Release{bytes});
+            file.data_ = std::unique_ptr<char[], Release>(room, Release{bytes, bytes, 0});
             file.size_ = size;
+            bytesHeld.fetch_add(bytes, std::memory_order_relaxed);
             return file;
         }
     }
-    file.data_.reset(std::make_unique_for_overwrite<char[]>(size).release());
+    file.data_ =
+        std::unique_ptr<char[], Release>(std::make_unique_for_overwrite<char[]>(size).release(), Release{0, size, 0});
     file.size_ = size;
+    bytesHeld.fetch_add(size, std::memory_order_relaxed);
     return file;
 }
 
@@ -103,6 +112,10 @@ void MemoryDocumentFile::giveBackBefore(std::size_t offset) const {
     if ((mapped ? ::munmap(reinterpret_cast<void*>(from), end - from)
                 : ::madvise(reinterpret_cast<void*>(from), end - from, MADV_DONTNEED)) != 0)
         return;
+    if (mapped) {
+        data_.get_deleter().givenBack += end - from;
+        bytesHeld.fetch_sub(end - from, std::memory_order_relaxed);
+    }
     XXH3_copyState(&g.digest, &digest);
     if (g.to == g.from) g.from = from - start;
     g.to = end - start;
@@ -127,6 +140,8 @@ void MemoryDocumentFile::takeBack() const {
                 if (at != MAP_FAILED) ::munmap(at, g.to - g.from);
                 throw std::bad_alloc();
             }
+            data_.get_deleter().givenBack -= g.to - g.from;
+            bytesHeld.fetch_add(g.to - g.from, std::memory_order_relaxed);
         }
 #endif
         g.reread(g.from, std::span<char>(data_.get() + g.from, g.to - g.from));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -29,6 +30,10 @@ public:
     // given back of it leaves the process's address space and data: the limit counts it no more.
     static MemoryDocumentFile withRoom(std::size_t size);
     static constexpr std::size_t kMappedAbove = std::size_t{16} << 20;
+
+    // What the documents held take of a limit of memory now: their bytes, less what a mapping of its
+    // own has given back.
+    static std::uint64_t heldBytes() noexcept;
     char* buffer() { return data_.get(); }
     // Keeps the first `size` bytes only.
     void shrink(std::size_t size) { size_ = std::min(size, size_); }
@@ -60,9 +65,12 @@ public:
 
 private:
     struct GivenBack;
-    // Frees the bytes: unmaps the `mapped` bytes of a mapping of its own, deletes the others (0).
+    // Frees the bytes: unmaps the `mapped` bytes of a mapping of its own, deletes the others (0). The
+    // `held` bytes are counted as held (heldBytes) until then, less the `givenBack` of a mapping.
     struct Release {
         std::size_t mapped;
+        std::size_t held;
+        mutable std::size_t givenBack;
         void operator()(char* bytes) const noexcept;
     };
 

@@ -153,13 +153,17 @@ std::optional<MemoryLimit> limitWithoutRoomFor(std::uint64_t) { return std::null
 
 std::optional<MemoryLimit> limitWithoutRoomForAThread() { return std::nullopt; }
 
+void noteKeptThreads(int) {}
+
 bool roomForAnotherThread() { return true; }
 
 bool roomToSpare(std::uint64_t) { return true; }
 
 bool limitLeavesLessThan(std::uint64_t) { return false; }
 
-void reserveForAReport(std::uint64_t) {}
+std::uint64_t roomOfACheck(std::uint64_t, std::uint64_t) { return 0; }
+
+void reserveForAReport(std::uint64_t, std::uint64_t) {}
 
 unsigned availableCores() {
     DWORD_PTR process = 0, system = 0;
@@ -278,12 +282,44 @@ namespace {
 // its guard and the mappings of its own.
 std::uint64_t reservedByAThread() { return (std::uint64_t(heapGrowsByPages() ? 1 : 33) << 20) + kThreadStackBytes; }
 
-// What a check of a report needs beyond what the process reserves as it begins: this and so many
-// times the report's bytes.
-constexpr std::uint64_t kRoomOfACheck = std::uint64_t{96} << 20;
-constexpr std::uint64_t kRoomOfAReportByte = 8;
+// What is kept for a check before any report is noted: so that the start takes no thread that the
+// check of a report near its floor would want the room of.
+constexpr std::uint64_t kRoomBeforeAReport = std::uint64_t{96} << 20;
 
-std::atomic<std::uint64_t> reportReserve{kRoomOfACheck};
+// What a check holds beyond what the process holds as it begins it: a floor and so much a tag of the
+// report ('<': an element's start or end, a comment), which set most of it, written compact or
+// indented alike; and at least twice its bytes, for a report whose texts are long. Measured
+// (docs/memory-limits.md) as the least limit at which each of 38 reports of 2 to 152 MiB, 85,000 to
+// 6.8 million tags, passes alone on one core, less what the process holds as the report begins: in
+// the run's own process, whose heap grows by mimalloc's segments of 32 MiB, 0 to 416 MiB, 9 to 56 MiB
+// below the bound; in a process apart, whose heap grows by pages, 34 to 406 MiB, 2 to 23 below it. A
+// core more holds its share of the check (a second parse, a worker of the rules' pool) beyond its
+// thread: with every core taken, 2 MiB more at most, up to 1.8 million tags.
+struct RoomOfACheck {
+    std::uint64_t floor;
+    std::uint64_t perTag;
+};
+constexpr RoomOfACheck kInSegments{std::uint64_t{20} << 20, 70}, kByPages{std::uint64_t{16} << 20, 64},
+    kOfACore{std::uint64_t{4} << 20, 2};
+constexpr std::uint64_t kRoomOfATextByte = 2;
+
+std::uint64_t roomOf(const RoomOfACheck& room, std::uint64_t tags) {
+    return room.floor + room.perTag * std::min(tags, std::uint64_t{1} << 48);
+}
+
+// What the checks under way may take of each limit (the address space's, the data's) at most: what
+// the process held as the last of them began and what it needs, and the threads taken since; 0 until
+// a report is noted.
+std::atomic<std::uint64_t> peakOfTheChecks[2];
+// What a core more takes of the largest check noted, and the threads kept for tasks.
+std::atomic<std::uint64_t> roomOfACore{roomOf(kOfACore, 0)};
+std::atomic<int> keptThreads{0};
+
+void raiseTo(std::atomic<std::uint64_t>& value, std::uint64_t to) {
+    std::uint64_t now = value.load(std::memory_order_relaxed);
+    while (now < to && !value.compare_exchange_weak(now, to, std::memory_order_relaxed)) {
+    }
+}
 
 // A limit set and what the process takes of it.
 struct LimitInUse {
@@ -344,10 +380,16 @@ LimitsInUse limitsInUse() {
     return limits;
 }
 
-// What is left of a limit once the room for the reports under way is kept.
+std::atomic<std::uint64_t>& peakOf(MemoryLimit limit) {
+    return peakOfTheChecks[limit == MemoryLimit::ADDRESS_SPACE ? 0 : 1];
+}
+
+// What is left of a limit once what the reports under way still need is kept: what they may take at
+// most, less what the process holds already.
 std::uint64_t roomLeft(const LimitInUse& limit) {
-    const std::uint64_t reserved = limit.used + reportReserve.load(std::memory_order_relaxed);
-    return reserved >= limit.bytes ? 0 : limit.bytes - reserved;
+    const std::uint64_t peak = peakOf(limit.limit).load(std::memory_order_relaxed);
+    const std::uint64_t kept = peak ? std::max(limit.used, peak) : limit.used + kRoomBeforeAReport;
+    return kept >= limit.bytes ? 0 : limit.bytes - kept;
 }
 
 // The limit with the least room left, or nothing without a limit.
@@ -382,6 +424,15 @@ std::optional<MemoryLimit> limitWithoutRoomFor(std::uint64_t bytes) {
 
 std::optional<MemoryLimit> limitWithoutRoomForAThread() { return limitWithoutRoomFor(reservedByAThread()); }
 
+void noteKeptThreads(int count) {
+    keptThreads.fetch_add(count, std::memory_order_relaxed);
+    // one taken beside the checks noted holds its reservation beside what they need
+    if (count > 0)
+        for (auto& peak : peakOfTheChecks)
+            if (const std::uint64_t was = peak.load(std::memory_order_relaxed))
+                raiseTo(peak, was + reservedByAThread() * static_cast<std::uint64_t>(count));
+}
+
 bool roomToSpare(std::uint64_t bytes) { return !limitWithoutRoomFor(bytes); }
 
 bool limitLeavesLessThan(std::uint64_t bytes) {
@@ -393,18 +444,37 @@ bool limitLeavesLessThan(std::uint64_t bytes) {
 
 bool roomForAnotherThread() { return !limitWithoutRoomForAThread(); }
 
-void reserveForAReport(std::uint64_t bytes) {
-    const std::uint64_t need = kRoomOfACheck + kRoomOfAReportByte * std::min(bytes, std::uint64_t{1} << 58);
-    std::uint64_t kept = reportReserve.load(std::memory_order_relaxed);
-    while (kept < need && !reportReserve.compare_exchange_weak(kept, need, std::memory_order_relaxed)) {
-    }
+std::uint64_t roomOfACheck(std::uint64_t bytes, std::uint64_t tags) {
+    return std::max(roomOf(heapGrowsByPages() ? kByPages : kInSegments, tags),
+                    kRoomOfATextByte * std::min(bytes, std::uint64_t{1} << 56));
+}
+
+void reserveForAReport(std::uint64_t bytes, std::uint64_t tags) {
+    const LimitsInUse limits = limitsInUse();
+    if (limits.count == 0) return;
+    const std::uint64_t need = roomOfACheck(bytes, tags);
+    for (int i = 0; i < limits.count; ++i) raiseTo(peakOf(limits.at[i].limit), limits.at[i].used + need);
+    raiseTo(roomOfACore, roomOf(kOfACore, tags));
 }
 
 unsigned availableCores() {
     const unsigned cores = affinityCores();
     const auto limit = tightestLimit();
-    return limit ? static_cast<unsigned>(std::min<std::uint64_t>(cores, 1 + roomLeft(*limit) / reservedByAThread()))
-                 : cores;
+    if (!limit) return cores;
+    // a heap that grows by pages is one arena, whose lock the threads of a check would take turns at:
+    // on two cores a check there took 1.3 times as long as on one (reports of 12, 30 and 51 MiB)
+    if (heapGrowsByPages()) return 1;
+    std::uint64_t room = roomLeft(*limit);
+    const std::uint64_t ofACore = roomOfACore.load(std::memory_order_relaxed);
+    const int kept = keptThreads.load(std::memory_order_relaxed);
+    unsigned taken = 1;
+    for (; taken < cores; ++taken) {
+        // the core's share of the check, and its thread where no kept one is there for it
+        const std::uint64_t more = ofACore + (static_cast<int>(taken) > kept ? reservedByAThread() : 0);
+        if (room < more) break;
+        room -= more;
+    }
+    return taken;
 }
 
 #endif

@@ -84,16 +84,21 @@ inline constexpr char kHeapOfAReportApart[] = "MIRT_REPORT_APART";
 // pages and which a thread takes no segment of its own of; else from mimalloc's segments.
 bool heapGrowsByPages() noexcept;
 
-// The limit that leaves no room for `bytes` more once the room the reports under way may still need
+// The limit that leaves no room for `bytes` more once what the reports under way may still need
 // (reserveForAReport) is kept: of the limits set, the one with the least room; nothing where they fit.
 std::optional<MemoryLimit> limitWithoutRoomFor(std::uint64_t bytes);
 
 // The limit that leaves no room for another thread: its stack and, where mimalloc serves new, the
-// segment of its heap (some 33 MiB, taken at its first allocation), with the room of the reports
-// under way to spare; so
-// that a run with more room than another takes more threads only where they leave the check what it
-// needs, and a run that passes at a limit passes at every higher one. Nothing without a limit.
+// segment of its heap (some 33 MiB, taken at its first allocation), with what the reports under way
+// still need to spare; so that a run with more room than another takes more threads only where they
+// leave the check what it needs, and a run that passes at a limit passes at every higher one. Nothing
+// without a limit.
 std::optional<MemoryLimit> limitWithoutRoomForAThread();
+
+// Notes `count` threads kept for tasks taken, or ended where it is negative: the room a core more
+// takes counts the thread it runs on only where none is kept for it, and what the reports under way
+// may take counts a thread taken since they began beside what they need.
+void noteKeptThreads(int count);
 
 // Whether another thread fits: no limit leaves it without room.
 bool roomForAnotherThread();
@@ -103,7 +108,7 @@ bool roomForAnotherThread();
 // not be read (no /proc), that look's.
 std::string noRoomForAThread(MemoryLimit limit);
 
-// Whether `bytes` more fit with the room for the reports under way to spare, as for a thread: a
+// Whether `bytes` more fit with what the reports under way still need to spare, as for a thread: a
 // reservation a run may do without (room for what may come) is made only so.
 bool roomToSpare(std::uint64_t bytes);
 
@@ -111,13 +116,21 @@ bool roomToSpare(std::uint64_t bytes);
 // way (or cannot tell what it leaves).
 bool limitLeavesLessThan(std::uint64_t bytes);
 
-// Notes a report of `bytes` begun or to come: the room kept for the check under a limit of memory
-// grows to what a check of the largest such report needs beyond what the process reserves at its
-// start (96 MiB and 8 times its bytes), and never shrinks.
-void reserveForAReport(std::uint64_t bytes);
+// What a check of a report of `bytes` and `tags` (the '<' among them, which set most of what it
+// holds) needs of a limit of memory beyond what the process holds as it begins it, on one core, in
+// this process's heap: from mimalloc's segments more than from a heap that grows by pages.
+std::uint64_t roomOfACheck(std::uint64_t bytes, std::uint64_t tags);
+
+// Notes a report of `bytes` and `tags` begun or to come: under a limit of memory what the checks under
+// way may still take of it grows to what the process holds now and roomOfACheck, and never shrinks;
+// what they still need is that, less what the process has come to hold since. Before any report is
+// noted, 96 MiB are kept for one.
+void reserveForAReport(std::uint64_t bytes, std::uint64_t tags);
 
 // The number of processors this process may run on (its affinity), at least 1; under a limit of
-// memory, no more than 1 and the threads its room holds one after another.
+// memory, no more than 1 and the cores its room holds with what the reports under way still need to
+// spare: each what its share of the check holds (a second parse, a worker of the rules' pool) and
+// a thread where none is kept for it; 1 where the heap grows by pages (a process apart).
 unsigned availableCores();
 
 // Tells the processor the thread is spinning on a value another thread will change.

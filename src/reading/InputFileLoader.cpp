@@ -20,6 +20,11 @@
 #include <system_error>
 #include <utility>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace mirt::reading {
 
 std::size_t findInvalidUtf8(std::string_view bytes) {
@@ -93,14 +98,80 @@ int KeptFile::descriptor() const {
 #endif
 }
 
+std::uint64_t tagsOf([[maybe_unused]] int descriptor, std::uint64_t bytes) {
+    constexpr std::uint64_t kDensest = 16;
+#ifdef _WIN32
+    return bytes / kDensest + 1;
+#else
+    // 64 blocks of 4 KiB, from the first to the last, or every byte of a smaller file
+    constexpr std::uint64_t kBlock = 4 << 10, kBlocks = 64;
+    char block[kBlock];
+    const std::uint64_t blocks = bytes <= kBlock * kBlocks ? (bytes + kBlock - 1) / kBlock : kBlocks;
+    std::uint64_t looked = 0, tags = 0;
+    for (std::uint64_t i = 0; i < blocks; ++i) {
+        const std::uint64_t at =
+            blocks > 1 && bytes > kBlock * kBlocks ? i * (bytes - kBlock) / (blocks - 1) : i * kBlock;
+        const ssize_t n =
+            ::pread(descriptor, block, static_cast<std::size_t>(std::min(kBlock, bytes - at)), static_cast<off_t>(at));
+        if (n <= 0) return bytes / kDensest + 1;
+        looked += static_cast<std::uint64_t>(n);
+        tags += static_cast<std::uint64_t>(std::count(block, block + n, '<'));
+    }
+    return looked ? tags * (bytes / looked) + tags * (bytes % looked) / looked : 0;
+#endif
+}
+
+namespace {
+
+int descriptorOf([[maybe_unused]] std::FILE* file) {
+#ifdef _WIN32
+    return -1;
+#else
+    return ::fileno(file);
+#endif
+}
+
+// Notes the report of `bytes` read from `descriptor` (platform::reserveForAReport) under a limit of
+// memory, where its tags count: nothing is read of it without one.
+void reserveForTheReport(int descriptor, std::uint64_t bytes) {
+    if (platform::underAMemoryLimit()) platform::reserveForAReport(bytes, tagsOf(descriptor, bytes));
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> roomOfACheckOf(const std::filesystem::path& path) {
+    try {
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(
+            platform::openRegularFile(path, platform::OpenMode::READ, platform::AtLink::FOLLOW), &std::fclose);
+        const auto state = in ? platform::openFileState(in.get()) : std::nullopt;
+        if (!state) return std::nullopt;
+        const std::uint64_t room = platform::roomOfACheck(state->size, tagsOf(descriptorOf(in.get()), state->size));
+        return room - std::min(room, platform::MemoryDocumentFile::heldBytes());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 InputFileLoader::InputFileLoader(const std::optional<std::filesystem::path>& readAhead, int readAheadFrom)
     : aheadFrom_(readAheadFrom) {
     if (!readAhead) return;
     aheadPath_ = readAhead;
     // its room kept before a thread is had for it (a limit of the address space counts them)
-    std::error_code sizeUnknown;
-    if (const auto size = std::filesystem::file_size(*readAhead, sizeUnknown); !sizeUnknown)
-        platform::reserveForAReport(size);
+#ifndef _WIN32
+    if (platform::underAMemoryLimit()) try {
+            const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(
+                readAheadFrom >= 0
+                    ? nullptr
+                    : platform::openRegularFile(*readAhead, platform::OpenMode::READ, platform::AtLink::FOLLOW),
+                &std::fclose);
+            const int descriptor = in ? ::fileno(in.get()) : readAheadFrom;
+            struct stat st;
+            if (::fstat(descriptor, &st) == 0 && S_ISREG(st.st_mode))
+                reserveForTheReport(descriptor, static_cast<std::uint64_t>(st.st_size));
+        } catch (const std::exception&) {
+            // noted as it is read
+        }
+#endif
     try {
         ahead_ = platform::KeptThreads::shared().start(
             [this, path = *readAhead, readAheadFrom] { return read(path, readAheadFrom, aheadOpened_); });
@@ -187,7 +258,7 @@ platform::MemoryDocumentFile InputFileLoader::read(const std::filesystem::path& 
     if (platform::MemoryDocumentFile::givesMemoryBack) opened = in;
     // the file as it is when it is read: what reads its bytes again reads them from this file
     std::optional<platform::FileState> state = platform::openFileState(in.get());
-    if (state) platform::reserveForAReport(state->size);
+    if (state) reserveForTheReport(descriptorOf(in.get()), state->size);
     platform::MemoryDocumentFile file;
     if (state) {
         // one read of the known size into one buffer of that size; whatever the file has beyond

@@ -3,6 +3,7 @@
 #include "platform/KeptThreads.h"
 #include "platform/MemoryDocumentFile.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -62,6 +63,18 @@ private:
     // the slots of the reads to keep, by path
     mutable std::vector<std::pair<std::filesystem::path, std::weak_ptr<KeptFile>>> keeping_;
 };
+
+// The tags ('<': an element's start or end, a comment) among the `bytes` of a report's file open at
+// `descriptor`, as a few blocks spread over them show them: how densely it is marked up, which sets
+// most of what its check holds (platform::roomOfACheck). Where they cannot be read, a tag every 16
+// bytes, denser than any writing of a report measured.
+std::uint64_t tagsOf(int descriptor, std::uint64_t bytes);
+
+// What a check of the report at `path` (followed) needs of a limit of memory in this process beyond
+// what it holds now, as its size and its tags tell (platform::roomOfACheck): less the documents held,
+// whose room is the check's (its own report read ahead, or another's given back as its check reads
+// on); nothing where no regular file can be opened there.
+std::optional<std::uint64_t> roomOfACheckOf(const std::filesystem::path& path);
 
 // Position of the first byte that is not part of a well-formed UTF-8
 // sequence (overlong forms, surrogates and code points above U+10FFFF

@@ -9,7 +9,6 @@
 #include "support/HoldingShimPreload.h"
 #include "support/InProcessCheck.h"
 #include "support/ProcessRun.h"
-#include "support/ReportProcesses.h"
 #include "support/TimeBound.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +33,6 @@ using mirt::testing::writeFile;
 #ifdef __linux__
 
 using mirt::testing::CoresHeld;
-using mirt::testing::kRunWantsMemoryForLargeReports;
 
 std::size_t countOf(const std::string& text, const std::string& part) {
     std::size_t count = 0;
@@ -245,11 +243,11 @@ TEST(MachineLimits, AThreadTheLimitLeavesNoRoomForIsSaidAsTheLimits) {
 #endif
 }
 
-// Under a limit a report that wants memory in the run's own process (here the tests' shim has it want
-// it) is checked in a process of its own, whose start says nothing: the cache's scheduled refresh that
-// the report's process declines for the report's room (96 MiB and 8 times its bytes: some 176 MiB for
-// 10 MB) goes unsaid there, as a run of that report alone says it once; a folder run's own process,
-// which knows no report as it starts, has the room for its refresh.
+// Under a limit a report that the run's own process has too little room for is checked in a process
+// of its own, whose start says nothing: the cache's scheduled refresh, which neither process has the
+// room of a thread for beside the report's check, is said once, by the run, in a folder run as alone.
+// A report of 10 MB at limits between its floor apart (some 100 MiB of address space, 45 of data) and
+// its floor in the run's own process (122 and 65).
 TEST(MachineLimits, AReportsProcessSaysNoneOfItsStart) {
 #if defined(MIRT_TEST_SANITIZED)
     GTEST_SKIP() << "the sanitizers reserve terabytes of address space at start: no limit of it lets the checker run";
@@ -257,7 +255,7 @@ TEST(MachineLimits, AReportsProcessSaysNoneOfItsStart) {
     TempDir dir("room-from-the-start");
     writeFile(dir / "in/r.xml", generated(5000));
     const CoresHeld core(1);
-    for (const auto& [option, mib] : {std::pair{"--as=", 240}, std::pair{"--data=", 180}}) {
+    for (const auto& [option, mib] : {std::pair{"--as=", 111}, std::pair{"--data=", 55}}) {
         for (const bool folder : {false, true}) {
             SCOPED_TRACE(std::string(option) + std::to_string(mib) + (folder ? " MiB, a folder run" : " MiB"));
             fs::remove_all(dir / "out");
@@ -265,16 +263,12 @@ TEST(MachineLimits, AReportsProcessSaysNoneOfItsStart) {
                 folder
                     ? std::vector<std::string>{"--indir", (dir / "in").string(), "--outdir", (dir / "out").string()}
                     : std::vector<std::string>{"--in", (dir / "in/r.xml").string(), "--out", (dir / "out/").string()};
-            std::vector<std::string> env{"MIRT_LOG_DIR=" + (dir / "logs").string()};
-#ifdef MIRT_HOLDING_SHIM
-            if (folder) env.insert(env.end(), {mirt::testing::holdingShimPreload(), kRunWantsMemoryForLargeReports});
-#endif
             const auto r = runChecker(
-                dir.path(), args, env, "", 0,
+                dir.path(), args, {"MIRT_LOG_DIR=" + (dir / "logs").string()}, "", 0,
                 {"taskset", "-c", core.list(), "prlimit", option + std::to_string(std::uint64_t(mib) << 20), "--"});
             EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
             EXPECT_EQ(namesIn(dir / "out"), std::set<std::string>{"УПП_r.xml"});
-            EXPECT_EQ(countOf(r.out, "Плановое обновление кэша не будет выполняться: "), folder ? 0u : 1u) << r.out;
+            EXPECT_EQ(countOf(r.out, "Плановое обновление кэша не будет выполняться: "), 1u) << r.out;
         }
     }
 #endif

@@ -227,6 +227,91 @@ TEST(ReportsApart, AnAttemptThatWantsMemoryLateGivesBackItsIdsAndLines) {
     }
 }
 
+// The blocks each process of a run asked of mimalloc, by "run" and "apart", as the shim's
+// MIRT_SHIM_COUNT_MIMALLOC wrote them into `file`.
+std::map<std::string, std::vector<long>> blocksOf(const fs::path& file) {
+    std::map<std::string, std::vector<long>> blocks;
+    std::istringstream lines(slurp(file));
+    std::string process;
+    for (long count = 0; lines >> process >> count;) blocks[process].push_back(count);
+    return blocks;
+}
+
+// Under a limit at which the run's own process has too little room for a report's check, the report
+// is checked apart at once, with no attempt there: alone, in a folder run after a small report and at
+// the prompt, it says what it says without the limit, in the same order (but for the cache's refresh,
+// which the run's start has no room of a thread for there, said once), and the run's own process asks
+// mimalloc for no block of its check. A report of 10 MB (5,000 persons), under 116 MiB of address
+// space or 60 of data: between its floor apart (some 100 and 45) and what its check needs in the run's
+// own process (some 132 and 75).
+TEST(ReportsApart, AReportTheRunHasTooLittleRoomForIsCheckedApartAtOnce) {
+    TempDir dir("apart-at-once");
+    tools::genreport::Options o;
+    o.persons = 5000;
+    o.nsBase = MIRT_NS_BASE;
+    const std::string report = tools::genreport::generate(o);
+    const std::string sample = slurp(mirt::testing::sourceDir() / "samples/valid.xml");
+    const Mode modes[] = {
+        {"alone", {"--in", "in/b.xml", "--out", "out/"}, ""},
+        {"a folder run", {"--indir", "in", "--outdir", "out"}, ""},
+        {"the prompt", {"--interactive"}, "in/a.xml\nout/\nin/b.xml\nout/\nexit\n"},
+    };
+    const std::vector<std::string> limits[] = {{"prlimit", "--as=" + std::to_string(116 << 20), "--"},
+                                               {"prlimit", "--data=" + std::to_string(60 << 20), "--"}};
+    const std::string refresh = "Плановое обновление кэша не будет выполняться";
+    // what a run leaves, the cache's refresh declined taken out
+    const auto run = [&](const Mode& mode, const std::vector<std::string>& launcher, const fs::path& blocks) {
+        fs::remove_all(dir / "in");
+        fs::remove_all(dir / "out");
+        fs::remove_all(dir / "logs");
+        fs::remove(blocks);
+        writeFile(dir / "in/a.xml", sample);
+        writeFile(dir / "in/b.xml", report);
+        fs::create_directories(dir / "out");
+        auto left = whatItLeaves(
+            dir, runChecker(dir.path(), mode.args,
+                            {"MIRT_LOG_DIR=" + (dir / "logs").string(), mirt::testing::holdingShimPreload(),
+                             "MIRT_SHIM_COUNT_MIMALLOC=" + blocks.string()},
+                            mode.typed, 0, launcher));
+        for (const char* text : {"console", "log"}) {
+            std::string kept;
+            std::istringstream lines(left[text]);
+            for (std::string line; std::getline(lines, line);)
+                if (!contains(line, refresh)) kept += line + "\n";
+            left[std::string(text) + ": the refresh declined"] = std::to_string(countOf(left[text], refresh));
+            left[text] = kept;
+        }
+        return left;
+    };
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.name);
+        const auto without = run(mode, {}, dir / "blocks-without");
+        EXPECT_TRUE(contains(without.at("console"), "УПП сохранен в файл: " + (dir / "out/УПП_b.xml").string()))
+            << without.at("console");
+        const auto here = blocksOf(dir / "blocks-without");
+        ASSERT_EQ(here.count("apart"), 0u);
+        ASSERT_EQ(here.at("run").size(), 1u);
+        for (const auto& launcher : limits) {
+            SCOPED_TRACE(launcher[1]);
+            auto under = run(mode, launcher, dir / "blocks");
+            EXPECT_EQ(under["console: the refresh declined"], "1");
+            EXPECT_EQ(under["log: the refresh declined"], "1");
+            for (const auto& [what, text] : without) {
+                if (what.ends_with("the refresh declined")) continue;
+                EXPECT_TRUE(under[what] == text) << what << " differs:\n" << firstDifference(text, under[what]);
+            }
+            EXPECT_EQ(under.size(), without.size());
+            // the report's process, and in the run's own process the start and the small report alone
+            const auto blocks = blocksOf(dir / "blocks");
+            EXPECT_EQ(blocks.count("apart") ? blocks.at("apart").size() : 0u, 1u);
+            ASSERT_EQ(blocks.count("run") ? blocks.at("run").size() : 0u, 1u);
+            EXPECT_LT(blocks.at("run")[0] * 4, here.at("run")[0])
+                << "the run's own process asked for " << blocks.at("run")[0] << " blocks, " << here.at("run")[0]
+                << " where it checked the report";
+        }
+    }
+}
+
 // The folder `in` with a report checked apart at a.xml and the sample at each of `others`, and an
 // empty folder `out`.
 void layReports(const TempDir& dir, std::initializer_list<const char*> others = {}) {
@@ -537,10 +622,7 @@ TEST(ReportsApart, AReportsProcessTakesItsBlocksFromTheCLibrarysHeap) {
                               "", 0, kGenerousLimit);
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_TRUE(contains(r.out, "УПП сохранен в файл: " + (dir / "out/УПП_a.xml").string())) << r.out;
-    std::map<std::string, std::vector<long>> blocks;
-    std::istringstream lines(slurp(dir / "blocks"));
-    std::string process;
-    for (long count = 0; lines >> process >> count;) blocks[process].push_back(count);
+    auto blocks = blocksOf(dir / "blocks");
     EXPECT_EQ(blocks["apart"], std::vector<long>{0});
     ASSERT_EQ(blocks["run"].size(), 1u);
     EXPECT_GT(blocks["run"][0], 1000);
