@@ -22,6 +22,15 @@ namespace {
 
 using namespace mirt::log;
 
+// The backend of a configuration, logging into the folder and onto the console text.
+std::shared_ptr<ConfiguredBackend> installedInto(const char* configuration, const std::filesystem::path& folder,
+                                                 std::string& console) {
+    return installLogging({.configurationName = configuration,
+                           .logDirectory = folder,
+                           .console = std::make_unique<mirt::testing::CapturingLineWriter>(console),
+                           .clock = nullptr});
+}
+
 TEST(ConfiguredBackend, ConsoleAndFileLinesPerConfiguration) {
     struct Case {
         const char* configuration;
@@ -32,10 +41,7 @@ TEST(ConfiguredBackend, ConsoleAndFileLinesPerConfiguration) {
         mirt::testing::TempDir dir("backend");
         std::string console;
         auto previous = currentBackend();
-        auto backend = installLogging({.configurationName = c.configuration,
-                                       .logDirectory = dir.path(),
-                                       .console = std::make_unique<mirt::testing::CapturingLineWriter>(console),
-                                       .clock = nullptr});
+        auto backend = installedInto(c.configuration, dir.path(), console);
         ASSERT_TRUE(backend->hasFile());
         Logger("mirt.app.service.Efs1ParsingService").info("Этап 1/3. Парсинг ЕФС-1 начат: processId={}", "mirt-1");
         Logger("mirt.app.MirtCheckUseCase").error(std::runtime_error("нет места"), "Ошибка при offline-проверке");
@@ -65,10 +71,7 @@ TEST(ConfiguredBackend, TheLogAndItsLockAreTheProgramsOwnWhileItHoldsThem) {
     mirt::testing::TempDir dir("backend");
     std::string console;
     auto previous = currentBackend();
-    auto backend = installLogging({.configurationName = "logging/default",
-                                   .logDirectory = dir.path(),
-                                   .console = std::make_unique<mirt::testing::CapturingLineWriter>(console),
-                                   .clock = nullptr});
+    auto backend = installedInto("logging/default", dir.path(), console);
     const auto log = mirt::platform::fileIdentity(dir / "mirt-checker.log");
     const auto lock = mirt::platform::fileIdentity(dir / "mirt-checker.log.lock");
     ASSERT_TRUE(log && lock);
@@ -185,10 +188,7 @@ TEST(ConfiguredBackend, LinesLostForWantOfMemoryAreSaidByTheNextLine) {
     mirt::testing::TempDir dir("backend");
     std::string console;
     auto previous = currentBackend();
-    auto backend = installLogging({.configurationName = "logging/default",
-                                   .logDirectory = dir.path(),
-                                   .console = std::make_unique<mirt::testing::CapturingLineWriter>(console),
-                                   .clock = nullptr});
+    auto backend = installedInto("logging/default", dir.path(), console);
     const Logger logger("mirt.app.MirtCheckUseCase");
     logger.warn("до");
     noteLinesLost(2);
@@ -221,10 +221,7 @@ TEST(ConfiguredBackend, ALogFileThatTakesNoMoreLinesIsSaidOnceOnTheConsole) {
         limit.rlim_cur = kFull;
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
         std::string console;
-        auto backend = installLogging({.configurationName = "logging/default",
-                                       .logDirectory = dir.path(),
-                                       .console = std::make_unique<mirt::testing::CapturingLineWriter>(console),
-                                       .clock = nullptr});
+        auto backend = installedInto("logging/default", dir.path(), console);
         for (const char* line : {"первая", "вторая", "третья"}) Logger("mirt.app.MirtCheckUseCase").warn("{}", line);
         const bool dropped = !backend->hasFile();
         installBackend(nullptr);
