@@ -472,10 +472,17 @@ std::FILE* openRegularFile(const fs::path& path, OpenMode mode, AtLink link, Tar
 std::FILE* reopenRegularFile(int fd, TargetKind* kind) {
     const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     if (own < 0) return nullptr;
-    struct stat st;
-    if (::fstat(own, &st) != 0 || !S_ISREG(st.st_mode) || ::lseek(own, 0, SEEK_SET) != 0) {
-        const int error = S_ISREG(st.st_mode) ? errno : EINVAL;
-        if (kind && !S_ISREG(st.st_mode)) *kind = kindOf(st);
+    struct stat st {};
+    int error = 0;
+    if (::fstat(own, &st) != 0) {
+        error = errno;
+    } else if (!S_ISREG(st.st_mode)) {
+        error = EINVAL;
+        if (kind) *kind = kindOf(st);
+    } else if (::lseek(own, 0, SEEK_SET) != 0) {
+        error = errno;
+    }
+    if (error) {
         ::close(own);
         errno = error;
         return nullptr;

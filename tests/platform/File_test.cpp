@@ -279,6 +279,48 @@ TEST(OpenRegularFile, APipeSwappedInAfterTheLookIsNotWaitedOn) {
     });
     EXPECT_EQ(result, 0);
 }
+
+// A file handed open is read from its start, whatever its descriptor's offset; a descriptor of
+// anything else answers nothing and says what it is.
+TEST(ReopenRegularFile, AHandedFileIsReadFromItsStartAndNothingElse) {
+    TempDir dir("reopen");
+    mirt::testing::writeFile(dir / "r.xml", "<r/>");
+    const int file = ::open((dir / "r.xml").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(file, 0);
+    char skipped[2];
+    ASSERT_EQ(::read(file, skipped, 2), 2);
+    std::FILE* in = mirt::platform::reopenRegularFile(file);
+    ASSERT_NE(in, nullptr);
+    char read[8] = {};
+    EXPECT_EQ(std::fread(read, 1, sizeof read, in), 4u);
+    EXPECT_STREQ(read, "<r/>");
+    std::fclose(in);
+    ::close(file);
+
+    int pipe[2];
+    ASSERT_EQ(::pipe2(pipe, O_CLOEXEC), 0);
+    const int folder = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    const struct {
+        const char* name;
+        int fd;
+        TargetKind kind;
+        int error;
+    } refused[] = {
+        {"pipe", pipe[0], TargetKind::OTHER, EINVAL},
+        {"folder", folder, TargetKind::DIRECTORY, EINVAL},
+        {"closed", 1 << 20, TargetKind::MISSING, EBADF},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        TargetKind kind = TargetKind::MISSING;
+        errno = 0;
+        EXPECT_EQ(mirt::platform::reopenRegularFile(c.fd, &kind), nullptr);
+        EXPECT_EQ(errno, c.error);
+        EXPECT_EQ(kind, c.kind);
+    }
+    for (const int fd : {pipe[0], pipe[1], folder}) ::close(fd);
+}
 #endif
 
 #ifndef _WIN32
